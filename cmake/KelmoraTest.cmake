@@ -1,0 +1,27 @@
+# kelmora_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LOCALE <posix name>]
+#                  [TIMEOUT <seconds>])
+#
+# Builds one Qt Test executable and registers it with CTest. Every test runs on
+# the offscreen platform with a pinned locale and a home, config and data
+# folder of its own under the build tree, so nothing touches the user's files.
+set(KELMORA_TEST_DATA_DIR ${CMAKE_SOURCE_DIR}/tests/data)
+
+function(kelmora_add_test name)
+    cmake_parse_arguments(T "" "LOCALE;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(NOT T_LOCALE)
+        set(T_LOCALE "C.UTF-8")
+    endif()
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        KELMORA_TEST_DATA="${KELMORA_TEST_DATA_DIR}")
+    set(home ${CMAKE_CURRENT_BINARY_DIR}/home/${name})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=${T_LOCALE};LC_ALL=${T_LOCALE};HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/run;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    file(MAKE_DIRECTORY ${home} ${home}/run)
+endfunction()

@@ -1,0 +1,161 @@
+#include "fileappender.h"
+#include "logger.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+class RecordingAppender : public AbstractAppender
+{
+public:
+    struct Record
+    {
+        Logger::LogLevel level;
+        QString file;
+        int line;
+        QString function;
+        QString message;
+    };
+    QList<Record> records;
+
+protected:
+    void append(const QDateTime&, Logger::LogLevel logLevel, const char* file, int line,
+                const char* function, const QString& message) override
+    {
+        records.append({logLevel, QString::fromUtf8(file), line, QString::fromUtf8(function),
+                        message});
+    }
+};
+
+// An appender that logs from inside append(): the registry must not deadlock.
+class ReentrantAppender : public AbstractAppender
+{
+public:
+    int depth = 0;
+
+protected:
+    void append(const QDateTime&, Logger::LogLevel, const char*, int, const char*,
+                const QString&) override
+    {
+        if (depth++ == 0)
+            LOG_DEBUG() << "nested";
+    }
+};
+
+} // namespace
+
+class TestLogger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordCarriesCallSite();
+    void valuesAreStreamed();
+    void levelThresholdDrops();
+    void removedAppenderGetsNothing();
+    void appenderMayLogFromAppend();
+    void fileAppenderAppendsAndReopens();
+};
+
+void TestLogger::recordCarriesCallSite()
+{
+    RecordingAppender rec;
+    Logger::registerAppender(&rec);
+    const int line = __LINE__ + 1;
+    LOG_WARNING() << "hello";
+    Logger::removeAppender(&rec);
+
+    QCOMPARE(rec.records.size(), 1);
+    QCOMPARE(rec.records[0].level, Logger::Warning);
+    QVERIFY(rec.records[0].file.endsWith(QLatin1String("tst_logger.cpp")));
+    QCOMPARE(rec.records[0].line, line);
+    QVERIFY(rec.records[0].function.contains(QLatin1String("recordCarriesCallSite")));
+    QCOMPARE(rec.records[0].message, QStringLiteral("hello"));
+}
+
+void TestLogger::valuesAreStreamed()
+{
+    RecordingAppender rec;
+    Logger::registerAppender(&rec);
+    Logger::write(Logger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "count" << 42 << QStringLiteral("Ёлка");
+    Logger::removeAppender(&rec);
+
+    QCOMPARE(rec.records.size(), 1);
+    QCOMPARE(rec.records[0].message, QStringLiteral("count 42 \"Ёлка\""));
+}
+
+void TestLogger::levelThresholdDrops()
+{
+    RecordingAppender rec;
+    rec.setDetailsLevel(Logger::Error);
+    Logger::registerAppender(&rec);
+    LOG_DEBUG() << "a";
+    LOG_WARNING() << "b";
+    LOG_ERROR() << "c";
+    LOG_FATAL() << "d";
+    Logger::removeAppender(&rec);
+
+    QCOMPARE(rec.records.size(), 2);
+    QCOMPARE(rec.records[0].message, QStringLiteral("c"));
+    QCOMPARE(rec.records[1].level, Logger::Fatal);
+}
+
+void TestLogger::removedAppenderGetsNothing()
+{
+    RecordingAppender rec;
+    Logger::registerAppender(&rec);
+    Logger::registerAppender(&rec);
+    LOG_INFO() << "once";
+    Logger::removeAppender(&rec);
+    LOG_INFO() << "never";
+    QCOMPARE(rec.records.size(), 1);
+}
+
+void TestLogger::appenderMayLogFromAppend()
+{
+    ReentrantAppender rec;
+    Logger::registerAppender(&rec);
+    LOG_INFO() << "outer";
+    Logger::removeAppender(&rec);
+    QCOMPARE(rec.depth, 2);
+}
+
+void TestLogger::fileAppenderAppendsAndReopens()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("test.log"));
+    {
+        FileAppender appender(path);
+        Logger::registerAppender(&appender);
+        LOG_INFO() << "first";
+        QVERIFY(QFile::remove(path) || !QFile::exists(path));
+    }
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("kept\n");
+    }
+    {
+        FileAppender appender(path);
+        Logger::registerAppender(&appender);
+        LOG_ERROR() << "second";
+    }
+    LOG_ERROR() << "after the appender is gone";
+
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QByteArray("kept"));
+    QVERIFY(lines[1].contains("[Error"));
+    QVERIFY(lines[1].contains("tst_logger.cpp:"));
+    QVERIFY(lines[1].endsWith("second"));
+    QVERIFY(lines[2].isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestLogger)
+#include "tst_logger.moc"
