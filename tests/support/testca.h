@@ -35,7 +35,7 @@ public:
     bool writeClientCredentials(const QString& fileName, QString* error = nullptr) const;
 
     // What a client needs to talk to a server of this authority: the default
-    // configuration with this authority added to the trusted ones and, when
+    // configuration with this authority among the trusted ones and, when
     // asked for, the client certificate and key.
     QSslConfiguration clientConfiguration(bool withClientCertificate = true) const;
 

@@ -79,6 +79,10 @@ private slots:
     void faults_data();
     void faults();
     void credentialsFileAuthenticates();
+
+private:
+    // An authority the stand-in server knows nothing of.
+    TestCa foreign;
 };
 
 void TestStubServer::initTestCase()
@@ -87,6 +91,7 @@ void TestStubServer::initTestCase()
     qRegisterMetaType<QList<QSslError>>();
     QString error;
     QVERIFY2(TestCa::shared(&error).isValid(), qPrintable(error));
+    QVERIFY2(foreign.create(&error), qPrintable(error));
 }
 
 void TestStubServer::routes_data()
@@ -236,15 +241,12 @@ void TestStubServer::tlsRefusals()
     if (client == "none") {
         tls = ca.clientConfiguration(false);
     } else if (client == "foreign") {
-        TestCa other;
-        QString reason;
-        QVERIFY2(other.create(&reason), qPrintable(reason));
         tls = ca.clientConfiguration();
-        tls.setLocalCertificate(other.clientCertificate());
-        tls.setPrivateKey(other.clientKey());
+        tls.setLocalCertificate(foreign.clientCertificate());
+        tls.setPrivateKey(foreign.clientKey());
     } else {
         tls = ca.clientConfiguration();
-        tls.setCaCertificates(QSslConfiguration::systemCaCertificates());
+        tls.setCaCertificates({foreign.caCertificate()});
     }
 
     StubServer server(ca);
