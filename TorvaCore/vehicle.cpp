@@ -11,7 +11,7 @@ Vehicle::~Vehicle() = default;
 
 QString& Vehicle::transmissionName(QString& retval)
 {
-    VehicleTransmissionCatalog::getInstance().getName(getTransmission(), retval);
+    VehicleTransmissionCatalog::getInstance()->getName(getTransmission(), retval);
     return retval;
 }
 

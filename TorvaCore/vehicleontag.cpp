@@ -112,19 +112,19 @@ int VehicleOnTag::getType()
     QString name;
     if (text(keyType, name).isNull())
         return -1;
-    return VehicleTypeCatalog::getInstance().find(name);
+    return VehicleTypeCatalog::getInstance()->find(name);
 }
 
 QString& VehicleOnTag::getType(QString& retval)
 {
-    VehicleTypeCatalog::getInstance().getName(getType(), retval);
+    VehicleTypeCatalog::getInstance()->getName(getType(), retval);
     return retval;
 }
 
 void VehicleOnTag::setType(int id)
 {
     QString name;
-    VehicleTypeCatalog::getInstance().getName(id, name);
+    VehicleTypeCatalog::getInstance()->getName(id, name);
     storage.setTag(keyType, name);
 }
 
@@ -133,7 +133,7 @@ int VehicleOnTag::getBodyType()
     QString name;
     if (text(keyBodyType, name).isNull())
         return -1;
-    return VehicleBodyTypeCatalog::getInstance().find(name);
+    return VehicleBodyTypeCatalog::getInstance()->find(name);
 }
 
 QString& VehicleOnTag::getBodyType(QString& retval)
@@ -151,7 +151,7 @@ int VehicleOnTag::getBrand()
     QString name;
     if (text(keyBrand, name).isNull())
         return -1;
-    VehicleBrandCatalog& brands = VehicleBrandCatalog::getInstance();
+    VehicleBrandCatalog& brands = *VehicleBrandCatalog::getInstance();
     brands.setVehicleType(getType());
     return brands.find(name);
 }
@@ -172,7 +172,7 @@ int VehicleOnTag::getModel()
     QString name;
     if (text(keyModel, name).isNull())
         return -1;
-    VehicleModelCatalog& models = VehicleModelCatalog::getInstance();
+    VehicleModelCatalog& models = *VehicleModelCatalog::getInstance();
     models.setVehicleBrand(getBrand());
     return models.find(name);
 }
@@ -193,13 +193,13 @@ int VehicleOnTag::getTransmission()
     QString name;
     if (text(keyTransmission, name).isNull())
         return -1;
-    return VehicleTransmissionCatalog::getInstance().find(name);
+    return VehicleTransmissionCatalog::getInstance()->find(name);
 }
 
 void VehicleOnTag::setTransmission(int id)
 {
     QString name;
-    VehicleTransmissionCatalog::getInstance().getName(id, name);
+    VehicleTransmissionCatalog::getInstance()->getName(id, name);
     storage.setTag(keyTransmission, name);
 }
 
