@@ -306,7 +306,7 @@ void TestPartyRecords::reportTags_data()
     const bool C = false;
     const bool O = true;
     const long none = NONE;
-    auto row = [](const char* name) { return QTest::newRow(name); };
+    auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
 
     row("customer ORG: name") << C << int(ORG) << false << "НАИМЕНОВАНИЕ_КОМПАНИИ_ЗАКАЗЧИКА_ЮЛ" << none << true << "Ромашка";
     row("customer ORG: legal form") << C << int(ORG) << false << "ОРГАНИЗАЦИОННО-ПРАВОВАЯ_ФОРМА_ЗАКАЗЧИКА_ЮЛ" << none << true << "Общество с ограниченной ответственностью";
