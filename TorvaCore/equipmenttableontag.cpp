@@ -59,7 +59,8 @@ bool EquipmentTableOnTag::save(QIODevice& out)
     QByteArray line;
     for (int n = 0; n < lineCount(); ++n) {
         out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyLine, n, tag), true, line));
-        out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyName, n, tag), getName(n, val), line));
+        out.write(
+            TagUtils::mkTagLine(TagUtils::appendIndex(keyName, n, tag), getName(n, val), line));
         out.write(
             TagUtils::mkTagLine(TagUtils::appendIndex(keySource, n, tag), getSource(n, val), line));
         TagUtils::processMoney(getCost(n, money), val);
@@ -68,7 +69,8 @@ bool EquipmentTableOnTag::save(QIODevice& out)
         out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyCostOfWork, n, tag), val, line));
         if (isRemove() || isReplace()) {
             TagUtils::processBool(isDeprecated(n, nullptr), val);
-            out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyIsDeprecated, n, tag), val, line));
+            out.write(
+                TagUtils::mkTagLine(TagUtils::appendIndex(keyIsDeprecated, n, tag), val, line));
             if (isRemove())
                 continue;
         }

@@ -72,7 +72,8 @@ bool VehicleOnTag::save(QIODevice& out)
     out.write(TagUtils::mkTagLine(keyBrand, getBrand(val), line));
     out.write(TagUtils::mkTagLine(keyBodyType, getBodyType(val), line));
     out.write(TagUtils::mkTagLine(keyModel, getModel(val), line));
-    out.write(TagUtils::mkTagLine(keyTransmission, savedName(keyTransmission, getTransmission(), val), line));
+    out.write(TagUtils::mkTagLine(
+        keyTransmission, savedName(keyTransmission, getTransmission(), val), line));
     out.write(TagUtils::mkTagLine(keyEquipment, getEquipment(val), line));
     out.write(TagUtils::mkTagLine(keyRegistration, getRegistration(val), line));
     out.write(TagUtils::mkTagLine(keyRegistrationDate, getRegistrationDate(date), line));
