@@ -1,7 +1,6 @@
 #include "config.h"
 #include "sqlstorage.h"
 
-#include <abstractappender.h>
 #include <logger.h>
 
 #include <QDir>
@@ -14,29 +13,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "recordingappender.h"
 #include "testca.h"
 
 namespace {
-
-class RecordingAppender : public AbstractAppender {
-public:
-    QList<QPair<Logger::LogLevel, QString>> records;
-
-    bool has(Logger::LogLevel level, const QString& part) const
-    {
-        for (const auto& r : records)
-            if (r.first == level && r.second.contains(part))
-                return true;
-        return false;
-    }
-
-protected:
-    void append(const QDateTime&, Logger::LogLevel logLevel, const char*, int, const char*,
-        const QString& message) override
-    {
-        records.append({ logLevel, message });
-    }
-};
 
 QByteArray pemBlock(const QByteArray& pem, const QByteArray& label)
 {
@@ -497,10 +477,10 @@ void TestConfig::credentials()
     // Neither the certificate nor the key ever reach the log.
     const QList<QByteArray> secretLines = content.split('\n');
     for (const auto& record : m_log.records) {
-        QVERIFY(!record.second.contains(QLatin1String("-----")));
+        QVERIFY(!record.message.contains(QLatin1String("-----")));
         for (const QByteArray& line : secretLines)
             if (line.size() > 40)
-                QVERIFY(!record.second.contains(QString::fromLatin1(line)));
+                QVERIFY(!record.message.contains(QString::fromLatin1(line)));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "sqlstorage.h"
 
-#include <abstractappender.h>
 #include <logger.h>
 
 #include <QDir>
@@ -11,27 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "recordingappender.h"
+
 namespace {
-
-class RecordingAppender : public AbstractAppender {
-public:
-    QList<QPair<Logger::LogLevel, QString>> records;
-
-    bool has(Logger::LogLevel level, const QString& part) const
-    {
-        for (const auto& r : records)
-            if (r.first == level && r.second.contains(part))
-                return true;
-        return false;
-    }
-
-protected:
-    void append(const QDateTime&, Logger::LogLevel logLevel, const char*, int, const char*,
-        const QString& message) override
-    {
-        records.append({ logLevel, message });
-    }
-};
 
 // Runs statements on a file through a connection of its own, closed again at
 // the end, so fixtures are written before the storage opens the file.
