@@ -40,19 +40,6 @@ void resetTables()
     }
 }
 
-bool execAll(const QStringList& statements)
-{
-    QSqlDatabase& db = SQLStorage::getInstance().getCatalogDatabase();
-    for (const QString& statement : statements) {
-        QSqlQuery query(db);
-        if (!query.exec(statement)) {
-            qWarning() << statement << query.lastError().text();
-            return false;
-        }
-    }
-    return true;
-}
-
 QStringList dump(const QStringList& tables)
 {
     QSqlDatabase& db = SQLStorage::getInstance().getCatalogDatabase();

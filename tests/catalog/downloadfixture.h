@@ -21,8 +21,6 @@ QStringList downloadTables();
 
 // Empties the download tables and their counters.
 void resetTables();
-// Runs each statement; fails the test on the first one that fails.
-bool execAll(const QStringList& statements);
 // "table: value|value|..." per row in rowid order; NULL reads "NULL", text
 // is shown as stored.
 QStringList dump(const QStringList& tables);

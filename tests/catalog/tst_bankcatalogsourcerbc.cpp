@@ -2,6 +2,7 @@
 
 #include <bankcatalogsourcerbc.h>
 
+#include <catalogfixture.h>
 #include <stubserver.h>
 
 #include <QStandardPaths>
@@ -11,6 +12,7 @@
 
 Q_DECLARE_METATYPE(StubReply)
 
+using namespace CatalogFixture;
 using namespace DownloadFixture;
 
 namespace {

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "catalogfixture.h"
 #include "recordingappender.h"
 #include "testca.h"
 
@@ -28,17 +29,7 @@ QByteArray pemBlock(const QByteArray& pem, const QByteArray& label)
 
 QStringList trCountRows()
 {
-    QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
-    q.exec(QStringLiteral("select trCount from structinfo"));
-    QStringList rows;
-    while (q.next())
-        rows << q.value(0).toString();
-    return rows;
-}
-
-bool run(const QString& statement)
-{
-    return QSqlQuery(SQLStorage::getInstance().getCatalogDatabase()).exec(statement);
+    return CatalogFixture::select(QStringLiteral("select trCount from structinfo"));
 }
 
 const int ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -369,7 +360,7 @@ void TestConfig::requestCounterFailuresGiveZero()
 {
     QFETCH(QString, damage);
     QFETCH(QString, logged);
-    QVERIFY(run(damage));
+    QVERIFY(CatalogFixture::exec(damage));
     const QStringList before = trCountRows();
     m_log.records.clear();
     QCOMPARE(Config::getInstance().getNextTrCount(), 0ULL);
@@ -383,7 +374,8 @@ void TestConfig::requestCounterLeavesOtherTransactionOpen()
 {
     QSqlDatabase& db = SQLStorage::getInstance().getCatalogDatabase();
     QVERIFY(db.transaction());
-    QVERIFY(run(QStringLiteral("insert into autocompleted values ('city', 'Тверь')")));
+    QVERIFY(CatalogFixture::exec(
+        QStringLiteral("insert into autocompleted values ('city', 'Тверь')")));
     QCOMPARE(Config::getInstance().getNextTrCount(), 1ULL);
     QVERIFY(db.rollback());
     QSqlQuery q(QStringLiteral("select count(*) from autocompleted"), db);

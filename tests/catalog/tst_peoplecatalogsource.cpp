@@ -2,6 +2,7 @@
 
 #include <peoplecatalogsource.h>
 
+#include <catalogfixture.h>
 #include <stubserver.h>
 #include <testca.h>
 
@@ -12,6 +13,7 @@
 
 Q_DECLARE_METATYPE(StubReply)
 
+using namespace CatalogFixture;
 using namespace DownloadFixture;
 
 namespace {

@@ -10,9 +10,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "catalogfixture.h"
 #include "recordingappender.h"
 
 namespace {
+
+using CatalogFixture::select;
 
 // Runs statements on a file through a connection of its own, closed again at
 // the end, so fixtures are written before the storage opens the file.
@@ -39,21 +42,6 @@ QStringList onFile(const QString& path, const QStringList& statements)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
-    return rows;
-}
-
-QStringList select(const QString& statement)
-{
-    QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
-    if (!q.exec(statement))
-        return { QStringLiteral("error: ") + q.lastError().text() };
-    QStringList rows;
-    while (q.next()) {
-        QStringList fields;
-        for (int i = 0; i < q.record().count(); ++i)
-            fields << q.value(i).toString();
-        rows << fields.join(QLatin1Char('|'));
-    }
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include <vehiclecatalogsource.h>
 #include <vehicletypecatalog.h>
 
+#include <catalogfixture.h>
 #include <stubserver.h>
 #include <testca.h>
 
@@ -13,6 +14,7 @@
 
 Q_DECLARE_METATYPE(StubReply)
 
+using namespace CatalogFixture;
 using namespace DownloadFixture;
 
 namespace {
