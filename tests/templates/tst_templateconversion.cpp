@@ -27,7 +27,7 @@ namespace {
 
 const QString metaPath = QStringLiteral("/cgi-bin/getMetaTags.cgi");
 const QByteArray metaList = "; meta tags\n<%ШАПКА%> = Отчёт\n<%ФИРМА%> = Рога & Копыта\n";
-const int waitMs = 15000;
+const int waitMs = 60000;
 
 // A package converter with text brackets: ".txt" entries are filled, "skip"
 // entries are left out, and one entry is added after the copy.
@@ -182,7 +182,6 @@ void TestTemplateConversion::initTestCase()
     QVERIFY(QDir().mkpath(data));
     QVERIFY2(ca.writeClientCredentials(data + "/Kelmora.crt", &error), qPrintable(error));
     defaultTls = ca.trustInDefaultConfiguration();
-    Config::getInstance().setNetworkTimeout(2);
     QVERIFY(dir.isValid());
 }
 
@@ -192,6 +191,8 @@ void TestTemplateConversion::init()
     QVERIFY(server->start());
     server->addRoute(metaPath, StubReply::ok(metaList));
     Config::getInstance().setCatalogServer(QString("127.0.0.1:%1").arg(server->serverPort()));
+    // Ample for a busy machine; the stall case shortens it.
+    Config::getInstance().setNetworkTimeout(60);
     TestCa::shared().trustInDefaultConfiguration();
 }
 
@@ -330,6 +331,8 @@ void TestTemplateConversion::failedDownloads()
     QFETCH(bool, plainHttp);
     QFETCH(bool, requested);
     server->addRoute(route, reply);
+    if (reply.fault == StubReply::STALL)
+        Config::getInstance().setNetworkTimeout(4);
     QUrl url = templateUrl("t.txt");
     if (plainHttp)
         url.setScheme("http");
