@@ -1,0 +1,3 @@
+#include "lexigit.h"
+
+Lexigit::Lexigit() = default;
