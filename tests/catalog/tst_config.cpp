@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "testca.h"
+
 namespace {
 
 class RecordingAppender : public AbstractAppender {
@@ -35,12 +37,6 @@ protected:
         records.append({ logLevel, message });
     }
 };
-
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(KELMORA_TEST_DATA "/catalog/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray pemBlock(const QByteArray& pem, const QByteArray& label)
 {
@@ -424,7 +420,9 @@ void TestConfig::credentials_data()
     QTest::addColumn<bool>("keyRead");
     QTest::addColumn<bool>("refused");
 
-    const QByteArray both = fixture("client.crt");
+    const TestCa& ca = TestCa::shared();
+    QVERIFY(ca.isValid());
+    const QByteArray both = ca.clientCredentialsPem();
     const QByteArray cert = pemBlock(both, "CERTIFICATE");
     const QByteArray key = pemBlock(both, "RSA PRIVATE KEY");
     QVERIFY(!cert.isEmpty() && !key.isEmpty());
@@ -443,7 +441,7 @@ void TestConfig::credentials_data()
     QTest::newRow("key without certificate")
         << key << ownerOnly << "data" << false << true << false;
     QTest::newRow("encrypted key")
-        << fixture("client-encrypted-key.crt") << ownerOnly << "data" << true << false << false;
+        << cert + ca.clientKey().toPem("secret") << ownerOnly << "data" << true << false << false;
     QTest::newRow("not PEM") << QByteArray("not a certificate\n") << ownerOnly << "data" << false
                              << false << false;
     QTest::newRow("no file") << QByteArray() << ownerOnly << "none" << false << false << false;
@@ -486,8 +484,7 @@ void TestConfig::credentials()
     QCOMPARE(certificate.isNull(), !certificateRead);
     QCOMPARE(key.isNull(), !keyRead);
     if (certificateRead)
-        QCOMPARE(certificate.subjectInfo(QSslCertificate::CommonName),
-            QStringList { "Kelmora test workplace" });
+        QCOMPARE(certificate, TestCa::shared().clientCertificate());
     if (keyRead) {
         QCOMPARE(key.algorithm(), QSsl::Rsa);
         QCOMPARE(key.type(), QSsl::PrivateKey);

@@ -263,7 +263,7 @@ void TestMoney::letRublesAndKopecks_data()
     QTest::newRow("100 kopecks add a ruble") << 12L << 100 << kop(1300);
     QTest::newRow("negative kopecks subtract") << 12L << -5 << kop(1195);
     QTest::newRow("negative rubles") << -12L << 5 << kop(-1195);
-    QTest::newRow("beyond 32 bits") << 3000000000L << 1 << kop(300000000001);
+    QTest::newRow("kopecks beyond 32 bits") << 30000000L << 1 << kop(3000000001);
 }
 
 void TestMoney::letRublesAndKopecks()

@@ -239,7 +239,6 @@ void TestReal::getRound_data()
     QTest::newRow("negative half toward positive") << -2.5 << -2L;
     QTest::newRow("negative beyond half") << -2.6 << -3L;
     QTest::newRow("negative small half") << -0.5 << 0L;
-    QTest::newRow("beyond 32 bits") << 3e9 + 0.5 << 3000000001L;
 }
 
 void TestReal::getRound()

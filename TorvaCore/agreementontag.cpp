@@ -1,0 +1,82 @@
+#include "agreementontag.h"
+
+#include "bankguarantyontag.h"
+#include "evaluationtagstorage.h"
+#include "money.h"
+#include "tagutils.h"
+
+#include <QDate>
+#include <QIODevice>
+
+AgreementOnTag::AgreementOnTag(EvaluationTagStorage& storage)
+    : storage(storage)
+    , guaranty(new BankGuarantyOnTag(storage))
+{
+}
+
+AgreementOnTag::~AgreementOnTag()
+{
+    delete guaranty;
+}
+
+bool AgreementOnTag::save(QIODevice& out)
+{
+    QByteArray line;
+    QString text;
+    QDate date;
+    Money amount;
+    out.write(TagUtils::mkTagLine(keyNumber, getNumber(text), line));
+    out.write(TagUtils::mkTagLine(keyDate, getDate(date), line));
+    out.write(TagUtils::mkTagLine(keyAmount, getAmount(amount), line));
+    out.write(TagUtils::mkTagLine(keyLocation, getLocation(text), line));
+    return guaranty->save(out);
+}
+
+QString& AgreementOnTag::getNumber(QString& number) const
+{
+    storage.getTag(keyNumber, number);
+    return number;
+}
+
+void AgreementOnTag::setNumber(const QString& number)
+{
+    storage.setTag(keyNumber, number);
+}
+
+QDate& AgreementOnTag::getDate(QDate& date) const
+{
+    storage.getTag(keyDate, date);
+    return date;
+}
+
+void AgreementOnTag::setDate(const QDate& date)
+{
+    storage.setTag(keyDate, date);
+}
+
+Money& AgreementOnTag::getAmount(Money& amount) const
+{
+    storage.getTag(keyAmount, amount);
+    return amount;
+}
+
+void AgreementOnTag::setAmount(const Money& amount)
+{
+    storage.setTag(keyAmount, amount);
+}
+
+QString& AgreementOnTag::getLocation(QString& location) const
+{
+    storage.getTag(keyLocation, location);
+    return location;
+}
+
+void AgreementOnTag::setLocation(const QString& location)
+{
+    storage.setTag(keyLocation, location);
+}
+
+BankGuaranty& AgreementOnTag::getBankGuaranty()
+{
+    return *guaranty;
+}

@@ -1,0 +1,96 @@
+#include "bankguarantyontag.h"
+
+#include "evaluationtagstorage.h"
+#include "money.h"
+#include "tagutils.h"
+
+#include <QDate>
+#include <QIODevice>
+
+BankGuarantyOnTag::BankGuarantyOnTag(EvaluationTagStorage& storage)
+    : storage(storage)
+{
+}
+
+BankGuarantyOnTag::~BankGuarantyOnTag() = default;
+
+bool BankGuarantyOnTag::save(QIODevice& out)
+{
+    QByteArray line;
+    QString text;
+    QDate date;
+    Money limit;
+    out.write(TagUtils::mkTagLine(keyNumber, getNumber(text), line));
+    out.write(TagUtils::mkTagLine(keyDate, getDate(date), line));
+    out.write(TagUtils::mkTagLine(keyLimit, getLimit(limit), line));
+    out.write(TagUtils::mkTagLine(keyBank, getBank(text), line));
+    out.write(TagUtils::mkTagLine(keyBIC, getBIC(text), line));
+    out.write(TagUtils::mkTagLine(keyResponsibility, getResponsibility(), line));
+    return true;
+}
+
+QString& BankGuarantyOnTag::getNumber(QString& number) const
+{
+    storage.getTag(keyNumber, number);
+    return number;
+}
+
+void BankGuarantyOnTag::setNumber(const QString& number)
+{
+    storage.setTag(keyNumber, number);
+}
+
+QDate& BankGuarantyOnTag::getDate(QDate& date) const
+{
+    storage.getTag(keyDate, date);
+    return date;
+}
+
+void BankGuarantyOnTag::setDate(const QDate& date)
+{
+    storage.setTag(keyDate, date);
+}
+
+Money& BankGuarantyOnTag::getLimit(Money& limit) const
+{
+    storage.getTag(keyLimit, limit);
+    return limit;
+}
+
+void BankGuarantyOnTag::setLimit(const Money& limit)
+{
+    storage.setTag(keyLimit, limit);
+}
+
+QString& BankGuarantyOnTag::getBank(QString& bank) const
+{
+    storage.getTag(keyBank, bank);
+    return bank;
+}
+
+void BankGuarantyOnTag::setBank(const QString& bank)
+{
+    storage.setTag(keyBank, bank);
+}
+
+QString& BankGuarantyOnTag::getBIC(QString& bic) const
+{
+    storage.getTag(keyBIC, bic);
+    return bic;
+}
+
+void BankGuarantyOnTag::setBIC(const QString& bic)
+{
+    storage.setTag(keyBIC, bic);
+}
+
+bool BankGuarantyOnTag::getResponsibility() const
+{
+    bool val = false;
+    return storage.getTag(keyResponsibility, val);
+}
+
+void BankGuarantyOnTag::setResponsibility(bool val)
+{
+    storage.setTag(keyResponsibility, val);
+}

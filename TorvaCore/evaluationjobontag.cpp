@@ -1,0 +1,155 @@
+#include "evaluationjobontag.h"
+
+#include "agreement.h"
+#include "evaluationtagstorage.h"
+#include "tagutils.h"
+
+#include <QDate>
+#include <QIODevice>
+#include <QRegularExpression>
+
+EvaluationJobOnTag::EvaluationJobOnTag(EvaluationTagStorage& storage)
+    : storage(storage)
+{
+}
+
+EvaluationJobOnTag::~EvaluationJobOnTag() = default;
+
+bool EvaluationJobOnTag::save(QIODevice& out)
+{
+    QByteArray line;
+    QString text;
+    QDate date;
+    out.write(TagUtils::mkTagLine(keyGoal, getGoal(text), line));
+    out.write(TagUtils::mkTagLine(keyUsage, getUsage(text), line));
+    out.write(TagUtils::mkTagLine(keyResultLimits, getResultLimits(text), line));
+    out.write(TagUtils::mkTagLine(keyInputLimits, getInputLimits(text), line));
+    out.write(TagUtils::mkTagLine(keyDays, getDays(text), line));
+    out.write(TagUtils::mkTagLine(keyDate, getDate(date), line));
+    out.write(TagUtils::mkTagLine(keyReport, getReportDate(date), line));
+    out.write(TagUtils::mkTagLine(keyFinish, getFinishDate(date), line));
+    return true;
+}
+
+QString& EvaluationJobOnTag::getGoal(QString& goal) const
+{
+    storage.getTag(keyGoal, goal);
+    return goal;
+}
+
+void EvaluationJobOnTag::setGoal(const QString& goal)
+{
+    storage.setTag(keyGoal, goal);
+}
+
+QString& EvaluationJobOnTag::getUsage(QString& usage) const
+{
+    storage.getTag(keyUsage, usage);
+    return usage;
+}
+
+void EvaluationJobOnTag::setUsage(const QString& usage)
+{
+    storage.setTag(keyUsage, usage);
+}
+
+QString& EvaluationJobOnTag::getResultLimits(QString& limits) const
+{
+    storage.getTag(keyResultLimits, limits);
+    return limits;
+}
+
+void EvaluationJobOnTag::setResultLimits(const QString& limits)
+{
+    storage.setTag(keyResultLimits, limits);
+}
+
+QString& EvaluationJobOnTag::getInputLimits(QString& limits) const
+{
+    storage.getTag(keyInputLimits, limits);
+    return limits;
+}
+
+void EvaluationJobOnTag::setInputLimits(const QString& limits)
+{
+    storage.setTag(keyInputLimits, limits);
+}
+
+int EvaluationJobOnTag::getDays() const
+{
+    QDate finish;
+    QDate start;
+    if (!getFinishDate(finish).isValid() || !agreementDate(start).isValid())
+        return -1;
+    return static_cast<int>(start.daysTo(finish));
+}
+
+QString& EvaluationJobOnTag::getDays(QString& term) const
+{
+    QDate finish;
+    if (storage.getTag(keyFinish, finish).isValid())
+        term = QStringLiteral("до %1").arg(finish.toString(QStringLiteral("dd.MM.yyyy")));
+    else
+        storage.getTag(keyDays, term);
+    return term;
+}
+
+QDate& EvaluationJobOnTag::getDate(QDate& date) const
+{
+    storage.getTag(keyDate, date);
+    return date;
+}
+
+void EvaluationJobOnTag::setDate(const QDate& date)
+{
+    storage.setTag(keyDate, date);
+}
+
+QDate& EvaluationJobOnTag::getReportDate(QDate& date) const
+{
+    storage.getTag(keyReport, date);
+    return date;
+}
+
+void EvaluationJobOnTag::setReportDate(const QDate& date)
+{
+    storage.setTag(keyReport, date);
+}
+
+QDate& EvaluationJobOnTag::getFinishDate(QDate& date) const
+{
+    if (storage.getTag(keyFinish, date).isValid())
+        return date;
+    return parseFinishDateFromDays(date);
+}
+
+void EvaluationJobOnTag::setFinishDate(const QDate& date)
+{
+    storage.setTag(keyFinish, date);
+}
+
+QDate& EvaluationJobOnTag::parseFinishDateFromDays(QDate& date) const
+{
+    static const QRegularExpression datePattern(QStringLiteral("[0-9]{2}\\.[0-9]{2}\\.[0-9]{4}"));
+    static const QRegularExpression daysPattern(QStringLiteral("[0-9]{2}"));
+
+    QString term;
+    storage.getTag(keyDays, term);
+
+    const QRegularExpressionMatch dateMatch = datePattern.match(term);
+    if (dateMatch.hasMatch()) {
+        date = QDate::fromString(dateMatch.captured(), QStringLiteral("dd.MM.yyyy"));
+        return date;
+    }
+    const QRegularExpressionMatch daysMatch = daysPattern.match(term);
+    if (daysMatch.hasMatch()) {
+        QDate start;
+        date = agreementDate(start).isValid() ? start.addDays(daysMatch.captured().toInt()) : QDate();
+    }
+    return date;
+}
+
+QDate& EvaluationJobOnTag::agreementDate(QDate& date) const
+{
+    return storage.getAgreement().getDate(date);
+}
