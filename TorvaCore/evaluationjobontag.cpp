@@ -144,7 +144,10 @@ QDate& EvaluationJobOnTag::parseFinishDateFromDays(QDate& date) const
     const QRegularExpressionMatch daysMatch = daysPattern.match(term);
     if (daysMatch.hasMatch()) {
         QDate start;
-        date = agreementDate(start).isValid() ? start.addDays(daysMatch.captured().toInt()) : QDate();
+        if (agreementDate(start).isValid())
+            date = start.addDays(daysMatch.captured().toInt());
+        else
+            date = QDate();
     }
     return date;
 }

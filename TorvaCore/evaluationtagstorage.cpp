@@ -1,6 +1,8 @@
 #include "evaluationtagstorage.h"
 
+#include "agreecustomerontag.h"
 #include "agreementontag.h"
+#include "equipmentontag.h"
 #include "evaluationapproach.h"
 #include "evaluationjobontag.h"
 #include "manualanalyzeontag.h"
@@ -9,6 +11,8 @@
 #include "real.h"
 #include "tagutils.h"
 #include "torvaexception.h"
+#include "vehicleontag.h"
+#include "vehicleownerontag.h"
 
 #include <QDate>
 #include <QPixmap>
@@ -41,6 +45,10 @@ EvaluationTagStorage::EvaluationTagStorage()
     : Agree(nullptr)
     , EvalJob(nullptr)
     , Photo(nullptr)
+    , agreeCustomer(nullptr)
+    , vehicleOwner(nullptr)
+    , vehicle(nullptr)
+    , equipment(nullptr)
     , manualAnalyze(nullptr)
 {
 }
@@ -59,6 +67,10 @@ void EvaluationTagStorage::clear()
     drop(Agree);
     drop(EvalJob);
     drop(Photo);
+    drop(agreeCustomer);
+    drop(vehicleOwner);
+    drop(vehicle);
+    drop(equipment);
     drop(manualAnalyze);
     tag.clear();
     photo.clear();
@@ -154,6 +166,32 @@ Agreement& EvaluationTagStorage::getAgreement()
 EvaluationJob& EvaluationTagStorage::getEvaluationJob()
 {
     return made<EvaluationJobOnTag>(EvalJob, *this);
+}
+
+AgreeCustomer& EvaluationTagStorage::getAgreeCustomer()
+{
+    return made<AgreeCustomerOnTag>(agreeCustomer, *this);
+}
+
+// The owner refers to the agreement and the customer, so they come first.
+VehicleOwner& EvaluationTagStorage::getVehicleOwner()
+{
+    if (!vehicleOwner) {
+        Agreement& agreement = getAgreement();
+        AgreeCustomer& customer = getAgreeCustomer();
+        vehicleOwner = new VehicleOwnerOnTag(agreement, customer, *this);
+    }
+    return *vehicleOwner;
+}
+
+Vehicle& EvaluationTagStorage::getVehicle()
+{
+    return made<VehicleOnTag>(vehicle, *this);
+}
+
+Equipment& EvaluationTagStorage::getEquipment()
+{
+    return made<EquipmentOnTag>(equipment, *this);
 }
 
 PhotoGallery& EvaluationTagStorage::getPhotoGallery()

@@ -39,6 +39,10 @@ public:
 
     Agreement& getAgreement() override;
     EvaluationJob& getEvaluationJob() override;
+    AgreeCustomer& getAgreeCustomer() override;
+    VehicleOwner& getVehicleOwner() override;
+    Vehicle& getVehicle() override;
+    Equipment& getEquipment() override;
     PhotoGallery& getPhotoGallery() override;
     ManualAnalyze& getManualAnalyze() override;
 
@@ -69,6 +73,10 @@ private:
     Agreement* Agree;
     EvaluationJob* EvalJob;
     PhotoGallery* Photo;
+    AgreeCustomer* agreeCustomer;
+    VehicleOwner* vehicleOwner;
+    Vehicle* vehicle;
+    Equipment* equipment;
     ManualAnalyze* manualAnalyze;
     QMap<QString, QString> tag;
     QPixmapTemporaryStorage photo;
