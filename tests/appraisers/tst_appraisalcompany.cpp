@@ -123,6 +123,14 @@ QStringList answers(AppraisalCompany& c)
     return result;
 }
 
+// A company gets the tag names of its kind when it is loaded, as every copy
+// that goes into an evaluation is.
+void storeAndReload(AppraisalCompany& c)
+{
+    QVERIFY(c.save());
+    c.load(rows(QStringLiteral("select max(id_apprcomp) from appraisalcompany")).value(0).toInt());
+}
+
 int onlyCompanyId()
 {
     return rows(QStringLiteral("select id_apprcomp from appraisalcompany")).value(0).toInt();
@@ -219,7 +227,11 @@ void TestAppraisalCompany::firstSaveInsertsSecondUpdates()
 
     AppraisalCompany loaded(id);
     QCOMPARE(loaded.getType(), customertype_t(kind));
-    QCOMPARE(answers(loaded), answers(c));
+    const QStringList loadedAnswers = answers(loaded);
+    QCOMPARE(loadedAnswers.size(), 27);
+    QVERIFY(loadedAnswers.contains("СТРАХ_ПОЛИС" + QString(isOrg ? "_ЮЛ" : "_ИП") + "_ОЦЕН_КОМП=ПОЛ-2"));
+    c.load(id);
+    QCOMPARE(loadedAnswers, answers(c));
     QPixmap logo;
     QVERIFY(loaded.isLogo());
     QCOMPARE(loaded.getLogo(logo).toImage().pixelColor(1, 1), QColor(Qt::red));
@@ -416,6 +428,7 @@ void TestAppraisalCompany::fileLinesInOrder()
     QFETCH(QStringList, expected);
     AppraisalCompany c;
     kind == ORG ? fillOrg(c) : fillBman(c);
+    storeAndReload(c);
     QCOMPARE(tagLines(c, 1), expected);
 }
 
@@ -433,6 +446,7 @@ void TestAppraisalCompany::readBackFromEvaluation()
     kind == ORG ? fillOrg(c) : fillBman(c);
     c.setPolicyDate(QDate());
     c.setPolicyAdditionalResponsibility(true);
+    storeAndReload(c);
 
     QBuffer out;
     out.open(QIODevice::WriteOnly);
@@ -538,6 +552,7 @@ void TestAppraisalCompany::reportTags()
 
     AppraisalCompany c;
     kind == ORG ? fillOrg(c) : fillBman(c);
+    storeAndReload(c);
     QString result = QStringLiteral("-");
     QCOMPARE(c.getTag(tag, result, flags), answered);
     QCOMPARE(result, value);

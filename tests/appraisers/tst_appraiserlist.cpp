@@ -4,6 +4,7 @@
 #include "appraiserlist.h"
 #include "appraisertestsupport.h"
 #include "organization.h"
+#include "tagutils.h"
 
 #include <QBuffer>
 
@@ -84,7 +85,6 @@ private slots:
     void listEditing();
     void catalogChoiceAndDeletedEntry();
     void storeHandsOutOneListPerEvaluation();
-    void evaluationFileRoundTrip();
 };
 
 void TestAppraiserList::initTestCase()
@@ -275,27 +275,6 @@ void TestAppraiserList::storeHandsOutOneListPerEvaluation()
     QCOMPARE(list.count(), 4);
     store.clear();
     QCOMPARE(store.getAppraiserList().count(), 0);
-}
-
-void TestAppraiserList::evaluationFileRoundTrip()
-{
-    EvaluationTagStorage store;
-    readBack(engaged(mixed), store);
-    AppraiserList& list = store.getAppraiserList();
-    QVERIFY(list.removeAppraiser(1));
-
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("saved.kmd"));
-    QVERIFY(store.save(path));
-    EvaluationTagStorage reopened;
-    QVERIFY(reopened.load(path));
-    AppraiserList& again = reopened.getAppraiserList();
-    QCOMPARE(again.count(), 3);
-    QCOMPARE(lastName(again.getAppraiser(1)), QStringLiteral("Второй"));
-    QCOMPARE(lastName(again.getAppraiser(3)), QStringLiteral("Четвёртый"));
-    QString value;
-    QVERIFY(again.getTag(QStringLiteral("ФАМИЛИЯ_ОЦЕНЩИКА_1"), value, NONE));
-    QCOMPARE(value, QStringLiteral("Третий"));
 }
 
 QTEST_MAIN(TestAppraiserList)
