@@ -2,6 +2,7 @@
 
 #include "agreecustomerontag.h"
 #include "agreementontag.h"
+#include "appraiserlistontag.h"
 #include "equipmentontag.h"
 #include "evaluationapproach.h"
 #include "evaluationjobontag.h"
@@ -49,6 +50,7 @@ EvaluationTagStorage::EvaluationTagStorage()
     , vehicleOwner(nullptr)
     , vehicle(nullptr)
     , equipment(nullptr)
+    , appraiserList(nullptr)
     , manualAnalyze(nullptr)
 {
 }
@@ -71,6 +73,7 @@ void EvaluationTagStorage::clear()
     drop(vehicleOwner);
     drop(vehicle);
     drop(equipment);
+    drop(appraiserList);
     drop(manualAnalyze);
     tag.clear();
     photo.clear();
@@ -192,6 +195,11 @@ Vehicle& EvaluationTagStorage::getVehicle()
 Equipment& EvaluationTagStorage::getEquipment()
 {
     return made<EquipmentOnTag>(equipment, *this);
+}
+
+AppraiserList& EvaluationTagStorage::getAppraiserList()
+{
+    return made<AppraiserListOnTag>(appraiserList, *this);
 }
 
 PhotoGallery& EvaluationTagStorage::getPhotoGallery()

@@ -43,6 +43,7 @@ public:
     VehicleOwner& getVehicleOwner() override;
     Vehicle& getVehicle() override;
     Equipment& getEquipment() override;
+    AppraiserList& getAppraiserList() override;
     PhotoGallery& getPhotoGallery() override;
     ManualAnalyze& getManualAnalyze() override;
 
@@ -77,6 +78,7 @@ private:
     VehicleOwner* vehicleOwner;
     Vehicle* vehicle;
     Equipment* equipment;
+    AppraiserList* appraiserList;
     ManualAnalyze* manualAnalyze;
     QMap<QString, QString> tag;
     QPixmapTemporaryStorage photo;
