@@ -3,6 +3,7 @@
 #include "serverrequest.h"
 #include "tagutils.h"
 #include "torvaexception.h"
+#include "xmlelement.h"
 
 #include <logger.h>
 
@@ -60,6 +61,22 @@ const tagflag_t flagTable[57] = {
     0, 0, 0, 0, // U to X
     YEAR, // Y
 };
+
+// Whether the first marker of a block stands inside an element of the block's
+// own name nested in it, such as a row of a table in one of its cells.
+bool isMarkerNested(const QString& block, const QString& marker)
+{
+    const QString name = XmlElement::nameAt(block, 0);
+    const int at = block.indexOf(marker);
+    if (name.isEmpty() || at < 0)
+        return false;
+    const QString open = QLatin1Char('<') + name;
+    for (int p = block.indexOf(open, 1); p >= 0 && p < at; p = block.indexOf(open, p + 1)) {
+        if (XmlElement::nameAt(block, p) == name && XmlElement::end(block, p) > at)
+            return true;
+    }
+    return false;
+}
 
 QRegExp minimal(const QString& pattern)
 {
@@ -413,11 +430,23 @@ bool TemplateToDocument::replicateBlocks(QString& buf, QRegExp rx, const QString
     int found;
     bool changed = false;
     while ((found = rx.indexIn(buf, pos)) >= 0) {
-        const QString block = rx.cap(1);
+        QString block = rx.cap(1);
+        // The nearest end tag would cut a block short at the end of a table
+        // or a text box nested inside it; the balancing one keeps the XML whole.
+        const int end = XmlElement::end(buf, found);
+        if (end > found)
+            block = buf.mid(found, end - found);
         out.append(buf.midRef(pos, found - pos));
         pos = found + block.size();
         if (!block.contains(marker)) {
             out.append(block);
+            continue;
+        }
+        if (isMarkerNested(block, marker)) {
+            // The marker belongs to a block inside this one, which the search
+            // finds next; this block's start stays as it is.
+            out.append(buf.midRef(found, 1));
+            pos = found + 1;
             continue;
         }
         changed = true;

@@ -221,6 +221,30 @@ void TestTagLanguage::fill_data()
     QTest::newRow("two blocks, one repeated")
         << TEXT << "<table>h</table><table><#НОМЕР_СТРОКИ#><#И#></table><table>f</table>"
         << QStringList { "И_0=a" } << none << "<table>h</table><table>1a</table><table>f</table>";
+    QTest::newRow("row holding a table ends at its own end tag")
+        << XML
+        << "<w:tr><w:tc>&lt;#НОМЕР_СТРОКИ#&gt;<w:tbl><w:tr><w:tc>in</w:tc></w:tr></w:tbl>"
+           "&lt;#И#&gt;</w:tc></w:tr>"
+        << QStringList { "И_0=a", "И_1=b" } << none
+        << "<w:tr><w:tc>1<w:tbl><w:tr><w:tc>in</w:tc></w:tr></w:tbl>a</w:tc></w:tr>"
+           "<w:tr><w:tc>2<w:tbl><w:tr><w:tc>in</w:tc></w:tr></w:tbl>b</w:tc></w:tr>";
+    QTest::newRow("marked row of a table in a cell")
+        << XML
+        << "<w:tr><w:tc><w:tbl><w:tr><w:tc>&lt;#НОМЕР_СТРОКИ#&gt;&lt;#И#&gt;</w:tc></w:tr></w:tbl>"
+           "</w:tc><w:tc>x</w:tc></w:tr>"
+        << QStringList { "И_0=a", "И_1=b" } << none
+        << "<w:tr><w:tc><w:tbl><w:tr><w:tc>1a</w:tc></w:tr><w:tr><w:tc>2b</w:tc></w:tr></w:tbl>"
+           "</w:tc><w:tc>x</w:tc></w:tr>";
+    QTest::newRow("paragraph holding a text box")
+        << XML
+        << "<w:p><w:r>&lt;#НОМЕР_ПАРАГРАФА#&gt;<w:txbxContent><w:p>&lt;#И#&gt;</w:p>"
+           "</w:txbxContent></w:r></w:p><w:p>end</w:p>"
+        << QStringList { "И_0=a", "И_1=b" } << none
+        << "<w:p><w:r>1<w:txbxContent><w:p>a</w:p></w:txbxContent></w:r></w:p>"
+           "<w:p><w:r>2<w:txbxContent><w:p>b</w:p></w:txbxContent></w:r></w:p><w:p>end</w:p>";
+    QTest::newRow("stray bracket in a text block")
+        << TEXT << "<table><#НОМЕР_СТРОКИ#> 1 < 2 <#И#></table>"
+        << QStringList { "И_0=a" } << none << "<table>1 1 < 2 a</table>";
 }
 
 void TestTagLanguage::fill()
