@@ -2,6 +2,7 @@
 #include "templatetotxt.h"
 #include "templatetozipdocument.h"
 
+#include "recordingappender.h"
 #include "stubserver.h"
 #include "testca.h"
 
@@ -14,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <logger.h>
 
 #include <algorithm>
 
@@ -167,6 +170,7 @@ private:
     }
 
     QTemporaryDir dir;
+    RecordingAppender log;
     QScopedPointer<StubServer> server;
     QSslConfiguration defaultTls;
 };
@@ -183,6 +187,7 @@ void TestTemplateConversion::initTestCase()
     QVERIFY2(ca.writeClientCredentials(data + "/Kelmora.crt", &error), qPrintable(error));
     defaultTls = ca.trustInDefaultConfiguration();
     QVERIFY(dir.isValid());
+    Logger::registerAppender(&log);
 }
 
 void TestTemplateConversion::init()
@@ -194,10 +199,12 @@ void TestTemplateConversion::init()
     // Ample for a busy machine; the stall case shortens it.
     Config::getInstance().setNetworkTimeout(60);
     TestCa::shared().trustInDefaultConfiguration();
+    log.records.clear();
 }
 
 void TestTemplateConversion::cleanupTestCase()
 {
+    Logger::removeAppender(&log);
     QSslConfiguration::setDefaultConfiguration(defaultTls);
 }
 
@@ -441,6 +448,7 @@ void TestTemplateConversion::localTemplates()
     QCOMPARE(c.err.code(), ErrorInfo::NO_ERROR);
     QCOMPARE(c.getOutputFile(), doc("local-doc.txt"));
     QCOMPARE(QString::fromUtf8(contentOf(doc("local-doc.txt"))), expected);
+    QCOMPARE(log.has(Logger::Warning, "without meta-tag values"), !serverUp);
 
     const QString pkg = doc("local.zip");
     QFile z(pkg);
