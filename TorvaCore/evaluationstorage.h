@@ -8,6 +8,7 @@
 class Agreement;
 class EvaluationApproach;
 class EvaluationJob;
+class Harmonization;
 class ManualAnalyze;
 class Money;
 class PhotoGallery;
@@ -55,6 +56,8 @@ public:
     virtual bool isApproach(evaluationapproach_t type) const = 0;
     virtual EvaluationApproach& getApproach(evaluationapproach_t type) const = 0;
     virtual void unregisterApproach(evaluationapproach_t type) = 0;
+
+    virtual Harmonization& getHarmonization() = 0;
 
 protected:
     virtual bool doLoad(const QString& fileName) = 0;
