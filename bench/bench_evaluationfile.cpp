@@ -1,8 +1,8 @@
 #include "evaluationtagstorage.h"
 #include "torvane.h"
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include <quazip.h>
+#include <quazipfile.h>
 
 #include <QBuffer>
 #include <QDir>

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QGuiApplication>
 
+#include <sanitizer/lsan_interface.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -39,7 +41,11 @@ public:
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The platform plug-in keeps its screen for the life of the process;
+    // that is not a leak of the reader.
+    __lsan_disable();
     static QGuiApplication app(*argc, *argv);
+    __lsan_enable();
     return 0;
 }
 
