@@ -5,7 +5,10 @@
 
 #include <QString>
 
+class AgreeCustomer;
 class Agreement;
+class AppraiserList;
+class Equipment;
 class EvaluationApproach;
 class EvaluationJob;
 class Harmonization;
@@ -14,6 +17,8 @@ class Money;
 class PhotoGallery;
 class QDate;
 class Real;
+class Vehicle;
+class VehicleOwner;
 
 // One evaluation's data: name=value tags with typed access over them, the
 // section records built over the same tags, the registered approaches and the
@@ -49,6 +54,11 @@ public:
 
     virtual Agreement& getAgreement() = 0;
     virtual EvaluationJob& getEvaluationJob() = 0;
+    virtual AgreeCustomer& getAgreeCustomer() = 0;
+    virtual VehicleOwner& getVehicleOwner() = 0;
+    virtual Vehicle& getVehicle() = 0;
+    virtual Equipment& getEquipment() = 0;
+    virtual AppraiserList& getAppraiserList() = 0;
     virtual PhotoGallery& getPhotoGallery() = 0;
     virtual ManualAnalyze& getManualAnalyze() = 0;
 

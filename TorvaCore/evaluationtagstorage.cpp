@@ -1,6 +1,9 @@
 #include "evaluationtagstorage.h"
 
+#include "agreecustomerontag.h"
 #include "agreementontag.h"
+#include "appraiserlistontag.h"
+#include "equipmentontag.h"
 #include "evaluationapproach.h"
 #include "evaluationjobontag.h"
 #include "harmonization.h"
@@ -10,6 +13,8 @@
 #include "real.h"
 #include "tagutils.h"
 #include "torvaexception.h"
+#include "vehicleontag.h"
+#include "vehicleownerontag.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -139,6 +144,11 @@ EvaluationTagStorage::EvaluationTagStorage()
     : Agree(nullptr)
     , EvalJob(nullptr)
     , Photo(nullptr)
+    , agreeCustomer(nullptr)
+    , vehicleOwner(nullptr)
+    , vehicle(nullptr)
+    , equipment(nullptr)
+    , appraiserList(nullptr)
     , manualAnalyze(nullptr)
     , harmonization(nullptr)
     , loadedPixels(0)
@@ -159,6 +169,11 @@ void EvaluationTagStorage::clear()
     drop(Agree);
     drop(EvalJob);
     drop(Photo);
+    drop(agreeCustomer);
+    drop(vehicleOwner);
+    drop(vehicle);
+    drop(equipment);
+    drop(appraiserList);
     drop(manualAnalyze);
     drop(harmonization);
     tag.clear();
@@ -256,6 +271,37 @@ Agreement& EvaluationTagStorage::getAgreement()
 EvaluationJob& EvaluationTagStorage::getEvaluationJob()
 {
     return made<EvaluationJobOnTag>(EvalJob, *this);
+}
+
+AgreeCustomer& EvaluationTagStorage::getAgreeCustomer()
+{
+    return made<AgreeCustomerOnTag>(agreeCustomer, *this);
+}
+
+// The owner refers to the agreement and the customer, so they come first.
+VehicleOwner& EvaluationTagStorage::getVehicleOwner()
+{
+    if (!vehicleOwner) {
+        Agreement& agreement = getAgreement();
+        AgreeCustomer& customer = getAgreeCustomer();
+        vehicleOwner = new VehicleOwnerOnTag(agreement, customer, *this);
+    }
+    return *vehicleOwner;
+}
+
+Vehicle& EvaluationTagStorage::getVehicle()
+{
+    return made<VehicleOnTag>(vehicle, *this);
+}
+
+Equipment& EvaluationTagStorage::getEquipment()
+{
+    return made<EquipmentOnTag>(equipment, *this);
+}
+
+AppraiserList& EvaluationTagStorage::getAppraiserList()
+{
+    return made<AppraiserListOnTag>(appraiserList, *this);
 }
 
 PhotoGallery& EvaluationTagStorage::getPhotoGallery()
@@ -401,7 +447,12 @@ void EvaluationTagStorage::writeTagList(QIODevice& out)
 {
     getAgreement().save(out);
     getEvaluationJob().save(out);
+    getAgreeCustomer().save(out);
+    getVehicleOwner().save(out);
+    getVehicle().save(out);
+    getEquipment().save(out);
     getManualAnalyze().save(out);
+    getAppraiserList().save(out);
     saveApproaches(out);
     saveUnregisteredApproachTags(out);
     getHarmonization().save(out);
@@ -452,6 +503,7 @@ bool EvaluationTagStorage::readContainer(QIODevice& in)
     }
 
     photo.clear();
+    drop(appraiserList);
     tag.clear();
     loadedPixels = 0;
 

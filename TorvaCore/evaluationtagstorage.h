@@ -40,6 +40,11 @@ public:
 
     Agreement& getAgreement() override;
     EvaluationJob& getEvaluationJob() override;
+    AgreeCustomer& getAgreeCustomer() override;
+    VehicleOwner& getVehicleOwner() override;
+    Vehicle& getVehicle() override;
+    Equipment& getEquipment() override;
+    AppraiserList& getAppraiserList() override;
     PhotoGallery& getPhotoGallery() override;
     ManualAnalyze& getManualAnalyze() override;
 
@@ -83,6 +88,11 @@ private:
     Agreement* Agree;
     EvaluationJob* EvalJob;
     PhotoGallery* Photo;
+    AgreeCustomer* agreeCustomer;
+    VehicleOwner* vehicleOwner;
+    Vehicle* vehicle;
+    Equipment* equipment;
+    AppraiserList* appraiserList;
     ManualAnalyze* manualAnalyze;
     Harmonization* harmonization;
     QMap<QString, QString> tag;

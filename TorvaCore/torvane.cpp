@@ -1,6 +1,9 @@
 #include "torvane.h"
 
+#include "agreecustomer.h"
 #include "agreement.h"
+#include "appraiserlist.h"
+#include "equipment.h"
 #include "evaluationapproach.h"
 #include "evaluationjob.h"
 #include "evaluationstorage.h"
@@ -8,9 +11,11 @@
 #include "manualanalyze.h"
 #include "money.h"
 #include "real.h"
+#include "vehicle.h"
 #include "vehiclebodytypecatalog.h"
 #include "vehiclebrandcatalog.h"
 #include "vehiclemodelcatalog.h"
+#include "vehicleowner.h"
 
 #include <logger.h>
 
@@ -51,9 +56,34 @@ PhotoGallery& Torvane::getPhotoGallery() const
     return storage.getPhotoGallery();
 }
 
+AgreeCustomer& Torvane::getAgreeCustomer() const
+{
+    return storage.getAgreeCustomer();
+}
+
+VehicleOwner& Torvane::getVehicleOwner() const
+{
+    return storage.getVehicleOwner();
+}
+
+Vehicle& Torvane::getVehicle() const
+{
+    return storage.getVehicle();
+}
+
 ManualAnalyze& Torvane::getManualAnalyze() const
 {
     return storage.getManualAnalyze();
+}
+
+AppraiserList& Torvane::getAppraiserList() const
+{
+    return storage.getAppraiserList();
+}
+
+Equipment& Torvane::getEquipment() const
+{
+    return storage.getEquipment();
 }
 
 bool Torvane::registerApproach(evaluationapproach_t type, EvaluationApproach& approach)
@@ -121,9 +151,16 @@ bool Torvane::load(const QString& fileName)
         return false;
     }
 
-    Q_UNUSED(bodyTypes)
-    Q_UNUSED(brands)
-    Q_UNUSED(models)
+    // The lists of body types, brands and models offer what fits the
+    // loaded vehicle.
+    Vehicle& vehicle = getVehicle();
+    const int type = vehicle.getType();
+    bodyTypes->setVehicleType(type);
+    bodyTypes->load();
+    brands->setVehicleType(type);
+    brands->load();
+    models->setVehicleBrand(vehicle.getBrand());
+    models->load();
 
     getHarmonization().load();
 
@@ -156,7 +193,17 @@ bool Torvane::askChain(QString& name, QString& value, tagflag_t flags) const
         return true;
     if (getEvaluationJob().getTag(name, value, flags))
         return true;
+    if (getAgreeCustomer().getTag(name, value, flags))
+        return true;
+    if (getVehicleOwner().getTag(name, value, flags))
+        return true;
+    if (getVehicle().getTag(name, value, flags))
+        return true;
+    if (getAppraiserList().getTag(name, value, flags))
+        return true;
     if (getManualAnalyze().getTag(name, value, flags))
+        return true;
+    if (getEquipment().getTag(name, value, flags))
         return true;
     if (getHarmonization().getTag(name, value, flags))
         return true;

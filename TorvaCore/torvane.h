@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QString>
 
+class AgreeCustomer;
 class Agreement;
+class AppraiserList;
+class Equipment;
 class EvaluationApproach;
 class EvaluationJob;
 class EvaluationStorage;
@@ -14,6 +17,8 @@ class Harmonization;
 class ManualAnalyze;
 class Money;
 class PhotoGallery;
+class Vehicle;
+class VehicleOwner;
 
 // The evaluation as the rest of the program sees it: record accessors,
 // approach registry, loading and saving, and the report-tag chain. It does
@@ -31,7 +36,12 @@ public:
     Agreement& getAgreement() const;
     EvaluationJob& getEvaluationJob() const;
     PhotoGallery& getPhotoGallery() const;
+    AgreeCustomer& getAgreeCustomer() const;
+    VehicleOwner& getVehicleOwner() const;
+    Vehicle& getVehicle() const;
     ManualAnalyze& getManualAnalyze() const;
+    AppraiserList& getAppraiserList() const;
+    Equipment& getEquipment() const;
 
     bool registerApproach(evaluationapproach_t type, EvaluationApproach& approach);
     void unregisterApproach(evaluationapproach_t type);

@@ -8,10 +8,8 @@ packages=(
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite
     libquazip1-qt5-dev
     openssl sqlite3 zip unzip
+    libreoffice-writer-nogui
 )
-if [ "${KELMORA_WITH_OFFICE:-0}" = 1 ]; then
-    packages+=(libreoffice-writer-nogui)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

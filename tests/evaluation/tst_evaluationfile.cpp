@@ -3,6 +3,8 @@
 #include "manualanalyze.h"
 #include "photogallery.h"
 #include "torvane.h"
+#include "vehiclebodytypecatalog.h"
+#include "vehiclebrandcatalog.h"
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -16,6 +18,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -141,6 +144,7 @@ class TestEvaluationFile : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -167,6 +171,12 @@ private:
     Torvane* tv = nullptr;
 };
 
+void TestEvaluationFile::initTestCase()
+{
+    // Loading filters the vehicle catalogs, which live in the catalog database.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void TestEvaluationFile::init()
 {
     dir = new QTemporaryDir;
@@ -191,6 +201,7 @@ QStringList TestEvaluationFile::tagLines(const QString& file) const
 void TestEvaluationFile::newEvaluationContainer()
 {
     const QString file = path(QStringLiteral("new.kmd"));
+    store->setTag(QStringLiteral("ОЦЕНЩИК_1"), QStringLiteral("Иванов"));
     QVERIFY(tv->save(file));
 
     QCOMPARE(unzip({QStringLiteral("-Z1"), file}), QByteArray("version.txt\ntag_list.txt\n"));
@@ -204,7 +215,20 @@ void TestEvaluationFile::newEvaluationContainer()
              (QStringList{QStringLiteral("НОМЕР_ДОГОВОРА="), QStringLiteral("ДАТА_ЗАКЛЮЧЕНИЯ_ДОГОВОРА="),
                           QStringLiteral("СТОИМОСТЬ_УСЛУГ="), QStringLiteral("МЕСТО_ЗАКЛЮЧЕНИЯ_ДОГОВОРА="),
                           QStringLiteral("НОМЕР_БАНКОВСКОЙ_ГАРАНТИИ=")}));
-    QVERIFY(lines.contains(QStringLiteral("ЦЕЛЬ_ОЦЕНКИ=")));
+    // Each writer's first line, in the order of the writers.
+    const QStringList firstLines{
+        QStringLiteral("ЦЕЛЬ_ОЦЕНКИ="), QStringLiteral("ПРАВОВАЯ_ФОРМА_ЗАКАЗЧИКА="),
+        QStringLiteral("ДОКУМЕНТ-ОСНОВАНИЯ_ЗАКАЗА-ОПРЕДЕЛЕНИЕ="), QStringLiteral("ТИП_ТС="),
+        QStringLiteral("СТОИМОСТЬ_ВОССТ_РЕМОНТА="), QStringLiteral("АНАЛИЗ_РЫНКА="),
+        QStringLiteral("СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_1="), QStringLiteral("ДОПУЩЕНИЯ_ПРИ_ОЦЕНКЕ=")};
+    int previous = 4;
+    for (const QString& first : firstLines) {
+        int at = -1;
+        for (int i = 0; i < lines.size() && at < 0; ++i)
+            at = lines.at(i).startsWith(first) ? i : -1;
+        QVERIFY2(at > previous, qPrintable(first));
+        previous = at;
+    }
     // Every line ends with a line feed, the last one too.
     QCOMPARE(lines.last(), QString());
     QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("ДОПУЩЕНИЯ_ПРИ_ОЦЕНКЕ="));
@@ -365,9 +389,12 @@ void TestEvaluationFile::hostileContainers()
 // not read, and the reader neither crashes nor runs out of memory.
 void TestEvaluationFile::hugeTagList()
 {
-    QByteArray list = "FIRST=1\n";
+    const int size = 100 * 1024 * 1024;
+    QByteArray list;
+    list.reserve(size + 2000);
+    list += "FIRST=1\n";
     const QByteArray line = QByteArray("ИМЯ=") + QByteArray(1000, 'x') + '\n';
-    while (list.size() < 100 * 1024 * 1024)
+    while (list.size() < size)
         list += line;
     list += "LAST=1\n";
     const QString file = path(QStringLiteral("huge.kmd"));
@@ -570,14 +597,20 @@ void TestEvaluationFile::loadedStateFollowsSuccess()
 
     const QString broken = path(QStringLiteral("broken.kmd"));
     QVERIFY(writeFile(broken, "not a container"));
+    VehicleBodyTypeCatalog::getInstance()->setVehicleType(3);
+    VehicleBrandCatalog::getInstance()->setVehicleType(3);
     QVERIFY(!tv->load(broken));
     QVERIFY(!tv->isLoaded());
+    QCOMPARE(VehicleBodyTypeCatalog::getInstance()->getVehicleType(), 3);
     // A plain save after the failed load has no file to overwrite.
     QVERIFY(!tv->save());
     QCOMPARE(readFile(broken), QByteArray("not a container"));
 
+    // A file without a vehicle type leaves the lists unfiltered.
     QVERIFY(tv->load(file));
     QVERIFY(tv->isLoaded());
+    QCOMPARE(VehicleBodyTypeCatalog::getInstance()->getVehicleType(), -1);
+    QCOMPARE(VehicleBrandCatalog::getInstance()->getVehicleType(), -1);
 }
 
 QTEST_MAIN(TestEvaluationFile)

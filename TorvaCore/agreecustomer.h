@@ -1,0 +1,8 @@
+#pragma once
+
+#include "customer.h"
+
+// The customer of the agreement.
+class KELMORAC_EXPORT AgreeCustomer : public Customer
+{
+};

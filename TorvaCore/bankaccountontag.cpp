@@ -1,0 +1,85 @@
+#include "bankaccountontag.h"
+
+#include "bankcatalog.h"
+#include "evaluationtagstorage.h"
+#include "tagutils.h"
+
+#include <QIODevice>
+
+BankAccountOnTag::BankAccountOnTag(EvaluationTagStorage& storage, customertype_t kind,
+                                   customerrole_t role)
+    : BankAccount(kind, role)
+    , storage(storage)
+{
+}
+
+bool BankAccountOnTag::save(QIODevice& out)
+{
+    QString val;
+    QByteArray line;
+    out.write(TagUtils::mkTagLine(keyAccount, getAccount(val), line));
+    out.write(TagUtils::mkTagLine(keyBIC, getBIC(val), line));
+    out.write(TagUtils::mkTagLine(keyBank, getBank(val), line));
+    out.write(TagUtils::mkTagLine(keyRAccount, getRAccount(val), line));
+    return true;
+}
+
+QString& BankAccountOnTag::getAccount(QString& retval)
+{
+    storage.getTag(keyAccount, retval);
+    return retval;
+}
+
+void BankAccountOnTag::setAccount(QString& val)
+{
+    storage.setTag(keyAccount, val);
+}
+
+// An unknown BIC leaves the bank name empty: the directory's failure text is
+// a message for the editor, not a bank name to print in a report or save.
+QString& BankAccountOnTag::getBank(QString& retval)
+{
+    storage.getTag(keyBank, retval);
+    if (!retval.isNull())
+        return retval;
+    QString bic;
+    QString raccount;
+    getBIC(bic);
+    if (!BankCatalog::getInstance().findBank(bic, retval, raccount))
+        retval = QString();
+    return retval;
+}
+
+void BankAccountOnTag::setBank(QString& val)
+{
+    storage.setTag(keyBank, val);
+}
+
+QString& BankAccountOnTag::getRAccount(QString& retval)
+{
+    storage.getTag(keyRAccount, retval);
+    if (!retval.isNull())
+        return retval;
+    QString bic;
+    QString name;
+    getBIC(bic);
+    if (!BankCatalog::getInstance().findBank(bic, name, retval))
+        retval = QString();
+    return retval;
+}
+
+void BankAccountOnTag::setRAccount(QString& val)
+{
+    storage.setTag(keyRAccount, val);
+}
+
+QString& BankAccountOnTag::getBIC(QString& retval)
+{
+    storage.getTag(keyBIC, retval);
+    return retval;
+}
+
+void BankAccountOnTag::setBIC(QString& val)
+{
+    storage.setTag(keyBIC, val);
+}

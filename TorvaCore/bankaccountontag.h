@@ -1,0 +1,26 @@
+#pragma once
+
+#include "bankaccount.h"
+
+class EvaluationTagStorage;
+
+// Bank account kept as tags of the evaluation. A bank name or correspondent
+// account that was never entered is taken from the bank directory by BIC.
+class KELMORAC_EXPORT BankAccountOnTag : public BankAccount
+{
+public:
+    BankAccountOnTag(EvaluationTagStorage& storage, customertype_t kind, customerrole_t role);
+
+    bool save(QIODevice& out) override;
+    QString& getAccount(QString& retval) override;
+    void setAccount(QString& val) override;
+    QString& getBank(QString& retval) override;
+    void setBank(QString& val) override;
+    QString& getRAccount(QString& retval) override;
+    void setRAccount(QString& val) override;
+    QString& getBIC(QString& retval) override;
+    void setBIC(QString& val) override;
+
+private:
+    EvaluationTagStorage& storage;
+};

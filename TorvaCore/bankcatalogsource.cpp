@@ -1,0 +1,6 @@
+#include "bankcatalogsource.h"
+
+BankCatalogSource::BankCatalogSource(QObject* parent)
+    : CatalogHttpSource(parent)
+{
+}

@@ -1,0 +1,92 @@
+#include "equipmentontag.h"
+
+#include "equipmenttableontag.h"
+#include "evaluationtagstorage.h"
+#include "money.h"
+#include "tagutils.h"
+
+#include <QIODevice>
+
+EquipmentOnTag::EquipmentOnTag(EvaluationTagStorage& storage)
+    : storage(storage)
+{
+}
+
+EquipmentOnTag::~EquipmentOnTag()
+{
+    delete add;
+    delete del;
+    delete repl;
+}
+
+bool EquipmentOnTag::save(QIODevice& out)
+{
+    QString val;
+    Money cost;
+    QByteArray line;
+    TagUtils::processMoney(getRepairCost(cost), val);
+    out.write(TagUtils::mkTagLine(keyCost, val, line));
+    out.write(TagUtils::mkTagLine(keySoft, getRepairSoft(val), line));
+    out.write(TagUtils::mkTagLine(keySerial, getRepairSoftSerial(val), line));
+    getAppended().save(out);
+    getRemoved().save(out);
+    getReplaced().save(out);
+    return true;
+}
+
+// An unset or unreadable repair cost counts as zero, never null.
+Money& EquipmentOnTag::getRepairCost(Money& retval) const
+{
+    storage.getTag(keyCost, retval);
+    if (retval.isNull())
+        retval.let(0);
+    return retval;
+}
+
+void EquipmentOnTag::setRepairCost(Money& val)
+{
+    storage.setTag(keyCost, val);
+}
+
+QString& EquipmentOnTag::getRepairSoft(QString& retval) const
+{
+    storage.getTag(keySoft, retval);
+    return retval;
+}
+
+void EquipmentOnTag::setRepairSoft(QString& val)
+{
+    storage.setTag(keySoft, val);
+}
+
+QString& EquipmentOnTag::getRepairSoftSerial(QString& retval) const
+{
+    storage.getTag(keySerial, retval);
+    return retval;
+}
+
+void EquipmentOnTag::setRepairSoftSerial(QString& val)
+{
+    storage.setTag(keySerial, val);
+}
+
+EquipmentTable& EquipmentOnTag::getAppended()
+{
+    if (!add)
+        add = new EquipmentTableOnTag(storage, APPEND);
+    return *add;
+}
+
+EquipmentTable& EquipmentOnTag::getRemoved()
+{
+    if (!del)
+        del = new EquipmentTableOnTag(storage, REMOVE);
+    return *del;
+}
+
+EquipmentTable& EquipmentOnTag::getReplaced()
+{
+    if (!repl)
+        repl = new EquipmentTableOnTag(storage, REPLACE);
+    return *repl;
+}

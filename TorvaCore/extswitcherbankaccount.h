@@ -1,0 +1,16 @@
+#pragma once
+
+#include "extswitcher.h"
+
+class BankAccount;
+
+class KELMORAC_EXPORT ExtSwitcherBankAccount : public ExtSwitcher
+{
+public:
+    virtual BankAccount& actualBank() = 0;
+    virtual BankAccount& normalBank() = 0;
+    virtual BankAccount& externalBank() = 0;
+
+protected:
+    ~ExtSwitcherBankAccount() = default;
+};

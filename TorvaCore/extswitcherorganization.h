@@ -1,0 +1,16 @@
+#pragma once
+
+#include "extswitcher.h"
+
+class Organization;
+
+class KELMORAC_EXPORT ExtSwitcherOrganization : public ExtSwitcher
+{
+public:
+    virtual Organization& actualOrg() = 0;
+    virtual Organization& normalOrg() = 0;
+    virtual Organization& externalOrg() = 0;
+
+protected:
+    ~ExtSwitcherOrganization() = default;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "constants.h"
+#include "kelmorac_export.h"
+
+#include <QDate>
+#include <QString>
+
+class QIODevice;
+
+// Identity document of a person: kind, serial, number, date of issue and
+// issuing authority.
+class KELMORAC_EXPORT PeopleIdentDocument
+{
+public:
+    PeopleIdentDocument(customertype_t kind, customerrole_t role);
+    virtual ~PeopleIdentDocument();
+
+    virtual bool save(QIODevice& out) = 0;
+    virtual QString& getType(QString& retval) = 0;
+    virtual void setType(QString& val) = 0;
+    virtual QString& getSerial(QString& retval) = 0;
+    virtual void setSerial(QString& val) = 0;
+    virtual QString& getNumber(QString& retval) = 0;
+    virtual void setNumber(QString& val) = 0;
+    virtual QDate& getDate(QDate& retval) = 0;
+    virtual void setDate(QDate& val) = 0;
+    virtual QString& getGov(QString& retval) = 0;
+    virtual void setGov(QString& val) = 0;
+
+    bool getTag(const QString& tag, QString& retval, tagflag_t flags);
+
+protected:
+    QString keyName;
+    QString keySerial;
+    QString keyNumber;
+    QString keyDate;
+    QString keyGov;
+};

@@ -1,0 +1,114 @@
+#include "peopleontag.h"
+
+#include "evaluationtagstorage.h"
+#include "tagutils.h"
+
+#include <QIODevice>
+
+PeopleOnTag::PeopleOnTag(EvaluationTagStorage& storage, customerrole_t role)
+    : PeopleOnTag(storage, PEOPLE, role)
+{
+}
+
+PeopleOnTag::PeopleOnTag(EvaluationTagStorage& storage, customertype_t kind, customerrole_t role)
+    : People(kind, role)
+    , storage(storage)
+    , ident(storage, kind, role)
+{
+}
+
+bool PeopleOnTag::save(QIODevice& out)
+{
+    QString val;
+    QByteArray line;
+    out.write(TagUtils::mkTagLine(keyFirstName, getFirstName(val), line));
+    out.write(TagUtils::mkTagLine(keyMiddleName, getMiddleName(val), line));
+    out.write(TagUtils::mkTagLine(keyLastName, getLastName(val), line));
+    out.write(TagUtils::mkTagLine(keyLocation, getLocation(val), line));
+    out.write(TagUtils::mkTagLine(keyINN, getINN(val), line));
+    out.write(TagUtils::mkTagLine(keyPhone, getPhone(val), line));
+    out.write(TagUtils::mkTagLine(keyEmail, getEmail(val), line));
+    getIdentDocument().save(out);
+    return true;
+}
+
+QString& PeopleOnTag::text(const QString& key, QString& retval)
+{
+    storage.getTag(key, retval);
+    return retval;
+}
+
+QString& PeopleOnTag::getFirstName(QString& retval)
+{
+    return text(keyFirstName, retval);
+}
+
+void PeopleOnTag::setFirstName(QString& val)
+{
+    storage.setTag(keyFirstName, val);
+}
+
+QString& PeopleOnTag::getMiddleName(QString& retval)
+{
+    return text(keyMiddleName, retval);
+}
+
+void PeopleOnTag::setMiddleName(QString& val)
+{
+    storage.setTag(keyMiddleName, val);
+}
+
+QString& PeopleOnTag::getLastName(QString& retval)
+{
+    return text(keyLastName, retval);
+}
+
+void PeopleOnTag::setLastName(QString& val)
+{
+    storage.setTag(keyLastName, val);
+}
+
+QString& PeopleOnTag::getLocation(QString& retval)
+{
+    return text(keyLocation, retval);
+}
+
+void PeopleOnTag::setLocation(QString& val)
+{
+    storage.setTag(keyLocation, val);
+}
+
+PeopleIdentDocument& PeopleOnTag::getIdentDocument()
+{
+    return ident;
+}
+
+QString& PeopleOnTag::getINN(QString& retval)
+{
+    return text(keyINN, retval);
+}
+
+void PeopleOnTag::setINN(QString& val)
+{
+    storage.setTag(keyINN, val);
+}
+
+QString& PeopleOnTag::getEmail(QString& retval)
+{
+    return text(keyEmail, retval);
+}
+
+void PeopleOnTag::setEmail(QString& val)
+{
+    storage.setTag(keyEmail, val);
+}
+
+QString& PeopleOnTag::getPhone(QString& retval)
+{
+    return text(keyPhone, retval);
+}
+
+void PeopleOnTag::setPhone(QString& val)
+{
+    storage.setTag(keyPhone, val);
+}

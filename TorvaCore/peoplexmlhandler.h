@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QString>
+#include <QXmlDefaultHandler>
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+
+// Reads the identity-document kinds of the catalogue server and merges them
+// into peopleidentdoc by exact name: a known name takes the server's id, a
+// new one is added, and a name the server no longer delivers stays, marked 0
+// in "loaded" and without a server id.
+//
+// The document is read whole before anything is written and merged in one
+// transaction that is rolled back when it cannot complete.
+class PeopleXmlHandler : public QXmlDefaultHandler {
+public:
+    bool startElement(const QString& namespaceURI, const QString& localName, const QString& qName,
+        const QXmlAttributes& atts) override;
+    bool endElement(
+        const QString& namespaceURI, const QString& localName, const QString& qName) override;
+    bool characters(const QString& ch) override;
+    bool fatalError(const QXmlParseException& exception) override;
+
+    // A well-formed document with the root element "people".
+    bool isComplete() const;
+
+    // Merges what the parse read in one transaction; false, with the
+    // transaction rolled back, when the merge could not complete.
+    bool merge();
+
+    bool prepareUpdate();
+    bool doneUpdate();
+
+protected:
+    void processIdentDoc(int id, QString& name);
+
+private:
+    QString currentText;
+    QXmlAttributes attr;
+    QSqlDatabase dbh;
+
+    QList<QPair<int, QString>> kinds;
+    QString root;
+    bool broken = false;
+};
+
+QT_WARNING_POP

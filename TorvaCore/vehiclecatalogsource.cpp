@@ -1,0 +1,65 @@
+#include "vehiclecatalogsource.h"
+
+#include "config.h"
+#include "vehiclebodytypecatalog.h"
+#include "vehiclebrandcatalog.h"
+#include "vehiclemodelcatalog.h"
+#include "vehicletransmissioncatalog.h"
+#include "vehicletypecatalog.h"
+#include "vehiclexmlhandler.h"
+
+#include <logger.h>
+
+#include <QNetworkReply>
+#include <QXmlInputSource>
+#include <QXmlSimpleReader>
+
+VehicleCatalogSource::VehicleCatalogSource(QObject* parent)
+    : CatalogHttpsSource(parent)
+{
+    connect(this, SIGNAL(done()), VehicleBrandCatalog::getInstance(), SLOT(on_catalog_imported()));
+    connect(
+        this, SIGNAL(done()), VehicleBodyTypeCatalog::getInstance(), SLOT(on_catalog_imported()));
+    connect(this, SIGNAL(done()), VehicleModelCatalog::getInstance(), SLOT(on_catalog_imported()));
+    connect(this, SIGNAL(done()), VehicleTransmissionCatalog::getInstance(),
+        SLOT(on_catalog_imported()));
+    connect(this, SIGNAL(done()), VehicleTypeCatalog::getInstance(), SLOT(on_catalog_imported()));
+}
+
+bool VehicleCatalogSource::isUpdateAtStartup()
+{
+    return false;
+}
+
+QString VehicleCatalogSource::getTitle()
+{
+    return tr("Vehicles");
+}
+
+QString VehicleCatalogSource::getIdent()
+{
+    return QStringLiteral("vehicles");
+}
+
+QUrl VehicleCatalogSource::getCatalogUrl()
+{
+    return Config::getInstance().getCatalogServerUrl(QStringLiteral("/cgi-bin/vehicleBrands.cgi"));
+}
+
+bool VehicleCatalogSource::parseResult(QNetworkReply& reply)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QXmlSimpleReader reader;
+    VehicleXmlHandler handler;
+    QXmlInputSource source(&reply);
+    reader.setContentHandler(&handler);
+    reader.setErrorHandler(&handler);
+    const bool parsed = reader.parse(&source);
+    QT_WARNING_POP
+    if (!parsed || !handler.isComplete()) {
+        LOG_DEBUG() << "vehicle catalog reply is not a vehicle catalog; nothing imported";
+        return false;
+    }
+    return handler.merge();
+}

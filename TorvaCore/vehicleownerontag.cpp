@@ -1,0 +1,141 @@
+#include "vehicleownerontag.h"
+
+#include "agreecustomer.h"
+#include "evaluationtagstorage.h"
+#include "tagutils.h"
+
+#include <QIODevice>
+
+VehicleOwnerOnTag::VehicleOwnerOnTag(Agreement& agreement, AgreeCustomer& agreecustomer,
+                                     EvaluationTagStorage& storage)
+    : VehicleOwner(agreement, agreecustomer)
+    , storage(storage)
+    , org(storage, VEHICLEOWNER)
+    , people(storage, VEHICLEOWNER)
+    , businessman(storage, VEHICLEOWNER)
+    , keyType(QStringLiteral("ПРАВОВАЯ_ФОРМА_СОБСТВЕННИКА"))
+    , keyExistReason(QStringLiteral("ДОКУМЕНТ-ОСНОВАНИЯ_ЗАКАЗА-ОПРЕДЕЛЕНИЕ"))
+    , keyAgreeCustomer(QStringLiteral("СОБСТВЕННИК_ЯВЛЯЕТСЯ_ЗАКАЗЧИКОМ"))
+    , valOrg(QStringLiteral("Юридическое лицо"))
+    , valBP(QStringLiteral("Индивидуальный предприниматель"))
+    , valP(QStringLiteral("Физическое лицо"))
+{
+}
+
+customertype_t VehicleOwnerOnTag::getType() const
+{
+    if (isAgreeCustomer())
+        return agreecustomer.getType();
+    QString val;
+    storage.getTag(keyType, val);
+    if (val == valOrg)
+        return ORG;
+    if (val == valBP)
+        return BUSINESSMAN;
+    return PEOPLE;
+}
+
+void VehicleOwnerOnTag::setType(customertype_t type)
+{
+    QString val = type == ORG ? valOrg : type == BUSINESSMAN ? valBP : valP;
+    storage.setTag(keyType, val);
+}
+
+bool VehicleOwnerOnTag::isAgreeCustomer() const
+{
+    bool val = false;
+    storage.getTag(keyAgreeCustomer, val);
+    return val;
+}
+
+void VehicleOwnerOnTag::setAgreeCustomer(bool val)
+{
+    storage.setTag(keyAgreeCustomer, val);
+}
+
+bool VehicleOwnerOnTag::isExistEvalReasonDocument() const
+{
+    bool val = false;
+    storage.getTag(keyExistReason, val);
+    return val;
+}
+
+void VehicleOwnerOnTag::setExistEvalReasonDocument(bool val)
+{
+    storage.setTag(keyExistReason, val);
+}
+
+QString& VehicleOwnerOnTag::getEvalReasonDocument(QString& retval) const
+{
+    storage.getTag(keyReasonDoc, retval);
+    return retval;
+}
+
+void VehicleOwnerOnTag::setEvalReasonDocument(QString& val)
+{
+    storage.setTag(keyReasonDoc, val);
+}
+
+QDate& VehicleOwnerOnTag::getEvalReasonDocumentDate(QDate& retval) const
+{
+    storage.getTag(keyReasonDate, retval);
+    return retval;
+}
+
+void VehicleOwnerOnTag::setEvalReasonDocumentDate(QDate& val)
+{
+    storage.setTag(keyReasonDate, val);
+}
+
+Organization& VehicleOwnerOnTag::getSelfOrg()
+{
+    return org;
+}
+
+People& VehicleOwnerOnTag::getSelfPeople()
+{
+    return people;
+}
+
+Businessman& VehicleOwnerOnTag::getSelfBusinessman()
+{
+    return businessman;
+}
+
+bool VehicleOwnerOnTag::save(QIODevice& out)
+{
+    QString tag;
+    QString val;
+    QDate date;
+    QByteArray line;
+    tag = keyExistReason;
+    out.write(TagUtils::mkTagLine(tag, isExistEvalReasonDocument(), line));
+    tag = keyReasonDoc;
+    out.write(TagUtils::mkTagLine(tag, getEvalReasonDocument(val), line));
+    tag = keyReasonDate;
+    out.write(TagUtils::mkTagLine(tag, getEvalReasonDocumentDate(date), line));
+    tag = keyAgreeCustomer;
+    out.write(TagUtils::mkTagLine(tag, isAgreeCustomer(), line));
+    if (isAgreeCustomer())
+        return true;
+
+    tag = keyType;
+    switch (getType()) {
+    case PEOPLE:
+        val = valP;
+        out.write(TagUtils::mkTagLine(tag, val, line));
+        getPeople().save(out);
+        break;
+    case ORG:
+        val = valOrg;
+        out.write(TagUtils::mkTagLine(tag, val, line));
+        getOrg().save(out);
+        break;
+    case BUSINESSMAN:
+        val = valBP;
+        out.write(TagUtils::mkTagLine(tag, val, line));
+        getBusinessman().save(out);
+        break;
+    }
+    return true;
+}

@@ -1,0 +1,300 @@
+#include "vehiclexmlhandler.h"
+
+#include "sqlstorage.h"
+#include "torvaexception.h"
+
+#include <logger.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+
+namespace {
+
+QSqlQuery run(QSqlDatabase& db, const QString& statement, const QVariantList& values, bool& ok)
+{
+    QSqlQuery query(db);
+    query.prepare(statement);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    ok = query.exec();
+    if (!ok)
+        LOG_DEBUG() << statement << values << query.lastError().text();
+    return query;
+}
+
+void execute(QSqlDatabase& db, const QString& statement, const QVariantList& values)
+{
+    bool ok;
+    run(db, statement, values, ok);
+}
+
+// The smallest local id among the rows that the match statement counts, or
+// false when it counts none. A statement that yields no row means the
+// database is broken.
+bool match(QSqlDatabase& db, const QString& statement, const QVariantList& values, int& localId)
+{
+    bool ok;
+    QSqlQuery query = run(db, statement, values, ok);
+    if (!query.next())
+        throw TorvaException(QStringLiteral(__FILE__), __LINE__);
+    if (query.value(0).toInt() == 0)
+        return false;
+    localId = query.value(1).toInt();
+    return true;
+}
+
+QVariant treadValue(const Real& tread)
+{
+    return tread.isNull() ? QVariant(QVariant::Double) : QVariant(tread.getVal());
+}
+
+} // namespace
+
+bool VehicleXmlHandler::startElement(
+    const QString&, const QString&, const QString& qName, const QXmlAttributes& atts)
+{
+    if (root.isNull())
+        root = qName.toLower();
+    attr = atts;
+    currentText.clear();
+    return true;
+}
+
+bool VehicleXmlHandler::characters(const QString& ch)
+{
+    currentText += ch;
+    return true;
+}
+
+int VehicleXmlHandler::attrInt(const QString& name) const
+{
+    return attr.value(name).toInt();
+}
+
+bool VehicleXmlHandler::endElement(const QString&, const QString&, const QString& qName)
+{
+    const QString tag = qName.toLower();
+    if (tag == QLatin1String("vehicle"))
+        return true;
+    if (tag == QLatin1String("type")) {
+        bool ok = false;
+        const double value = attr.value(QStringLiteral("treadminheight")).toDouble(&ok);
+        items.append(
+            { TYPE, attrInt(QStringLiteral("id")), 0, ok ? Real(value) : Real(), currentText });
+    } else if (tag == QLatin1String("body")) {
+        items.append({ BODY, attrInt(QStringLiteral("id")), attrInt(QStringLiteral("type")), Real(),
+            currentText });
+    } else if (tag == QLatin1String("brand")) {
+        items.append({ BRAND, attrInt(QStringLiteral("id")), attrInt(QStringLiteral("type")),
+            Real(), currentText });
+    } else if (tag == QLatin1String("model")) {
+        items.append({ MODEL, attrInt(QStringLiteral("id")), attrInt(QStringLiteral("brand")),
+            Real(), currentText });
+    } else if (tag == QLatin1String("trans")) {
+        items.append({ TRANS, attrInt(QStringLiteral("id")), 0, Real(), currentText });
+    } else {
+        LOG_DEBUG() << "invalid tag:" << qName;
+    }
+    return true;
+}
+
+bool VehicleXmlHandler::fatalError(const QXmlParseException& exception)
+{
+    LOG_DEBUG() << "vehicle catalog is not well-formed at line" << exception.lineNumber()
+                << "column" << exception.columnNumber() << exception.message();
+    broken = true;
+    return true;
+}
+
+bool VehicleXmlHandler::isComplete() const
+{
+    return !broken && root == QLatin1String("vehicle");
+}
+
+bool VehicleXmlHandler::merge()
+{
+    if (!prepareUpdate())
+        return false;
+    try {
+        for (const Item& item : qAsConst(items)) {
+            switch (item.kind) {
+            case TYPE:
+                processType(item.id, item.tread, item.name);
+                break;
+            case BODY:
+                processBody(item.id, item.parent, item.name);
+                break;
+            case BRAND:
+                processBrand(item.id, item.parent, item.name);
+                break;
+            case MODEL:
+                processModel(item.id, item.parent, item.name);
+                break;
+            case TRANS:
+                processTrans(item.id, item.name);
+                break;
+            }
+        }
+    } catch (const TorvaException& e) {
+        LOG_DEBUG() << "vehicle catalog merge aborted at" << e.module() << e.line();
+        dbh.rollback();
+        return false;
+    } catch (...) {
+        dbh.rollback();
+        throw;
+    }
+    return doneUpdate();
+}
+
+bool VehicleXmlHandler::prepareUpdate()
+{
+    dbh = SQLStorage::getInstance().getCatalogDatabase();
+    if (!dbh.transaction()) {
+        LOG_DEBUG() << "unable to begin a transaction" << dbh.lastError().text();
+        return false;
+    }
+    execute(dbh, QStringLiteral("update vehicletype set loaded=0 where loaded=1"), {});
+    execute(dbh, QStringLiteral("update vehiclebodytype set loaded=0 where loaded=1"), {});
+    execute(dbh, QStringLiteral("update vehiclebrand set loaded=0 where loaded=1"), {});
+    execute(dbh, QStringLiteral("update vehiclemodel set loaded=0 where loaded=1"), {});
+    return true;
+}
+
+bool VehicleXmlHandler::doneUpdate()
+{
+    execute(dbh, QStringLiteral("update vehicletype set vt_gid=NULL where loaded<>1"), {});
+    execute(dbh, QStringLiteral("update vehiclebodytype set vbt_gid=NULL where loaded<>1"), {});
+    execute(dbh, QStringLiteral("update vehiclebrand set vb_gid=NULL where loaded<>1"), {});
+    execute(dbh, QStringLiteral("update vehiclemodel set vm_gid=NULL where loaded<>1"), {});
+    if (dbh.commit())
+        return true;
+    LOG_DEBUG() << "commit failed" << dbh.lastError().text();
+    dbh.rollback();
+    return false;
+}
+
+void VehicleXmlHandler::processType(int id, const Real& treadMinHeight, const QString& name)
+{
+    const QVariant tread = treadValue(treadMinHeight);
+    int local;
+    if (match(dbh, QStringLiteral("select count(*),min(id_vt) from vehicletype where name=?"),
+            { name }, local)) {
+        const QString statement = QStringLiteral(
+            "update vehicletype set treadminh=?, vt_gid=?, loaded=1 where id_vt=?");
+        const QVariantList values { tread, id, local };
+        execute(dbh, statement, values);
+        LOG_DEBUG() << "info:" << statement << values;
+    } else {
+        execute(dbh,
+            QStringLiteral(
+                "insert into vehicletype (name,treadminh,vt_gid,loaded) values (?,?,?,1)"),
+            { name, tread, id });
+    }
+}
+
+void VehicleXmlHandler::processBody(int id, int typeId, const QString& name)
+{
+    const int type = getVehicleType(typeId);
+    int local;
+    if (match(dbh,
+            QStringLiteral(
+                "select count(*),min(id_vbt) from vehiclebodytype where name=? and id_vt=?"),
+            { name, type }, local)) {
+        execute(dbh,
+            QStringLiteral("update vehiclebodytype set vbt_gid=?, loaded=1 where id_vbt=?"),
+            { id, local });
+    } else {
+        execute(dbh,
+            QStringLiteral(
+                "insert into vehiclebodytype (id_vt,name,vbt_gid,loaded) values (?,?,?,1)"),
+            { type, name, id });
+    }
+}
+
+void VehicleXmlHandler::processBrand(int id, int typeId, const QString& name)
+{
+    const int type = getVehicleType(typeId);
+    int local;
+    if (match(dbh,
+            QStringLiteral("select count(*),min(id_vb) from vehiclebrand where name=? and id_vt=?"),
+            { name, type }, local)) {
+        execute(dbh, QStringLiteral("update vehiclebrand set vb_gid=?, loaded=1 where id_vb=?"),
+            { id, local });
+    } else {
+        execute(dbh,
+            QStringLiteral("insert into vehiclebrand (id_vt,name,vb_gid,loaded) values (?,?,?,1)"),
+            { type, name, id });
+    }
+}
+
+void VehicleXmlHandler::processModel(int id, int brandId, const QString& name)
+{
+    const int brand = getVehicleBrand(brandId);
+    int local;
+    if (match(dbh,
+            QStringLiteral("select count(*),min(id_vm) from vehiclemodel where name=? and id_vb=?"),
+            { name, brand }, local)) {
+        execute(dbh, QStringLiteral("update vehiclemodel set vm_gid=?, loaded=1 where id_vm=?"),
+            { id, local });
+    } else {
+        execute(dbh,
+            QStringLiteral("insert into vehiclemodel (id_vb,name,vm_gid,loaded) values (?,?,?,1)"),
+            { brand, name, id });
+    }
+}
+
+void VehicleXmlHandler::processTrans(int id, const QString& name)
+{
+    int local;
+    if (match(dbh, QStringLiteral("select count(*),min(id_trans) from transmission where name=:b"),
+            { name }, local)) {
+        execute(dbh,
+            QStringLiteral("update transmission set trans_gid=?, loaded=1 where id_trans=?"),
+            { id, local });
+    } else {
+        execute(dbh,
+            QStringLiteral("insert into transmission (name,trans_gid,loaded) values (?,?,1)"),
+            { name, id });
+    }
+}
+
+int VehicleXmlHandler::getVehicleType(int vt_gid)
+{
+    QSqlQuery query(dbh);
+    query.prepare(QStringLiteral("select id_vt from vehicletype where vt_gid=?"));
+    query.addBindValue(vt_gid);
+    const bool ret = query.exec();
+    bool isInt = false;
+    QVariant value;
+    if (ret && query.next()) {
+        value = query.value(0);
+        value.toInt(&isInt);
+    }
+    if (!isInt) {
+        LOG_DEBUG() << "ret=" << ret << "vt_gid=" << vt_gid << "id_vt=" << value;
+        throw TorvaException(QStringLiteral(__FILE__), __LINE__);
+    }
+    return value.toInt();
+}
+
+int VehicleXmlHandler::getVehicleBrand(int vb_gid)
+{
+    QSqlQuery query(dbh);
+    query.prepare(QStringLiteral("select id_vb from vehiclebrand where vb_gid=?"));
+    query.addBindValue(vb_gid);
+    bool isInt = false;
+    QVariant value;
+    if (query.exec() && query.next()) {
+        value = query.value(0);
+        value.toInt(&isInt);
+    }
+    if (!isInt)
+        throw TorvaException(QStringLiteral(__FILE__), __LINE__);
+    return value.toInt();
+}
+
+QT_WARNING_POP

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "real.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QXmlDefaultHandler>
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+
+// Reads the vehicle catalog document of the catalogue server and merges it
+// into the vehicle tables by name (and parent): a local row with the name of
+// a server item takes the item's server id, other items are added, and rows
+// the server no longer lists or that were added by hand stay.
+//
+// The document is read whole before anything is written, and the merge runs
+// in one transaction that is rolled back when it cannot complete, so a reply
+// that cannot be imported leaves the tables as they were.
+class VehicleXmlHandler : public QXmlDefaultHandler {
+public:
+    bool startElement(const QString& namespaceURI, const QString& localName, const QString& qName,
+        const QXmlAttributes& atts) override;
+    bool endElement(
+        const QString& namespaceURI, const QString& localName, const QString& qName) override;
+    bool characters(const QString& ch) override;
+    bool fatalError(const QXmlParseException& exception) override;
+
+    // A well-formed document with the root element "vehicle".
+    bool isComplete() const;
+
+    // Merges what the parse read in one transaction; false, with the
+    // transaction rolled back, when the merge could not complete.
+    bool merge();
+
+    bool prepareUpdate();
+    bool doneUpdate();
+
+    void processType(int id, const Real& treadMinHeight, const QString& name);
+    void processBody(int id, int typeId, const QString& name);
+    void processBrand(int id, int typeId, const QString& name);
+    void processModel(int id, int brandId, const QString& name);
+    void processTrans(int id, const QString& name);
+
+    int getVehicleType(int vt_gid);
+    int getVehicleBrand(int vb_gid);
+
+private:
+    enum itemkind_t { TYPE, BODY, BRAND, MODEL, TRANS };
+    struct Item {
+        itemkind_t kind;
+        int id;
+        int parent;
+        Real tread;
+        QString name;
+    };
+
+    int attrInt(const QString& name) const;
+    void processChild(const QString& table, const QString& idColumn, const QString& parentColumn,
+        const QString& gidColumn, int id, int parent, const QString& name);
+
+    QString currentText;
+    QXmlAttributes attr;
+    QSqlDatabase dbh;
+
+    QList<Item> items;
+    QString root;
+    bool broken = false;
+};
+
+QT_WARNING_POP
