@@ -11,8 +11,7 @@ class QIODevice;
 
 // One appraiser engaged in the evaluation: the person, the appraisal company
 // on whose behalf it works and its degree of participation.
-class KELMORAC_EXPORT AgreeAppraiser
-{
+class KELMORAC_EXPORT AgreeAppraiser {
 public:
     AgreeAppraiser();
     virtual ~AgreeAppraiser();

@@ -71,7 +71,8 @@ void AgreeAppraiserOnTag::setAppraiser(int id)
     if (!fromCatalog.load(id)) {
         // The catalog entry was deleted meanwhile: keep the copy this
         // evaluation holds rather than let it lose the person's data.
-        LOG_WARNING() << "appraiser" << id << "is not in the catalog; keeping the evaluation's copy";
+        LOG_WARNING() << "appraiser" << id
+                      << "is not in the catalog; keeping the evaluation's copy";
         return;
     }
     copy = fromCatalog;

@@ -10,8 +10,7 @@ class EvaluationTagStorage;
 // The engaged appraiser of the evaluation's tag store: its person and company
 // copies are read from the tags under the index they had when the evaluation
 // was loaded, kept in memory and written back on save.
-class KELMORAC_EXPORT AgreeAppraiserOnTag : public AgreeAppraiser
-{
+class KELMORAC_EXPORT AgreeAppraiserOnTag : public AgreeAppraiser {
 public:
     AgreeAppraiserOnTag(int storageIndex, EvaluationTagStorage& storage);
     ~AgreeAppraiserOnTag() override;

@@ -26,10 +26,25 @@ bool AppraisalBankAccount::save(QIODevice&)
     throw TorvaException(QStringLiteral(__FILE__), __LINE__);
 }
 
-QString& AppraisalBankAccount::getAccount(QString& value) { return value = account; }
-QString& AppraisalBankAccount::getBank(QString& value) { return value = bank; }
-QString& AppraisalBankAccount::getRAccount(QString& value) { return value = raccount; }
-QString& AppraisalBankAccount::getBIC(QString& value) { return value = bic; }
+QString& AppraisalBankAccount::getAccount(QString& value)
+{
+    return value = account;
+}
+
+QString& AppraisalBankAccount::getBank(QString& value)
+{
+    return value = bank;
+}
+
+QString& AppraisalBankAccount::getRAccount(QString& value)
+{
+    return value = raccount;
+}
+
+QString& AppraisalBankAccount::getBIC(QString& value)
+{
+    return value = bic;
+}
 
 void AppraisalBankAccount::setAccount(QString& value)
 {
@@ -89,7 +104,8 @@ void AppraisalBankAccount::load()
     if (ident == -1)
         return;
     QSqlQuery query(SQLStorage::getInstance().getCatalogDatabase());
-    query.prepare(QStringLiteral("select account,bic, bankname, raccount from bankaccount where id_ba=?"));
+    query.prepare(
+        QStringLiteral("select account,bic, bankname, raccount from bankaccount where id_ba=?"));
     query.addBindValue(ident);
     if (!SqlTransaction::exec(query) || !query.next()) {
         // A link to an account that is gone: the company keeps working with
@@ -112,7 +128,8 @@ bool AppraisalBankAccount::save()
 {
     QSqlQuery query(SQLStorage::getInstance().getCatalogDatabase());
     if (ident == -1) {
-        query.prepare(QStringLiteral("insert into bankaccount (account,bic,bankname,raccount) values (?,?,?,?)"));
+        query.prepare(QStringLiteral(
+            "insert into bankaccount (account,bic,bankname,raccount) values (?,?,?,?)"));
         bindValues(query);
         if (!SqlTransaction::exec(query))
             return false;
@@ -123,7 +140,8 @@ bool AppraisalBankAccount::save()
         ident = id;
         return true;
     }
-    query.prepare(QStringLiteral("update bankaccount set account=?,bic=?,bankname=?,raccount=? where id_ba=?"));
+    query.prepare(QStringLiteral(
+        "update bankaccount set account=?,bic=?,bankname=?,raccount=? where id_ba=?"));
     bindValues(query);
     query.addBindValue(ident);
     return SqlTransaction::exec(query);
@@ -143,15 +161,18 @@ bool AppraisalBankAccount::save(int index, QIODevice& out)
     QByteArray line;
     QString name;
     QString value;
-    out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyBank, index, name), getBank(value), line));
+    out.write(
+        TagUtils::mkTagLine(TagUtils::appendIndex(keyBank, index, name), getBank(value), line));
     out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyBIC, index, name), getBIC(value), line));
-    out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyAccount, index, name), getAccount(value), line));
-    out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyRAccount, index, name), getRAccount(value), line));
+    out.write(TagUtils::mkTagLine(
+        TagUtils::appendIndex(keyAccount, index, name), getAccount(value), line));
+    out.write(TagUtils::mkTagLine(
+        TagUtils::appendIndex(keyRAccount, index, name), getRAccount(value), line));
     return true;
 }
 
-QString& AppraisalBankAccount::loadOne(const QString& base, int index, const EvaluationStorage& storage,
-                                       QString& value)
+QString& AppraisalBankAccount::loadOne(
+    const QString& base, int index, const EvaluationStorage& storage, QString& value)
 {
     QString name;
     storage.getTag(TagUtils::appendIndex(base, index, name), value);

@@ -12,8 +12,7 @@ class QSqlQuery;
 
 // Bank account of an appraisal company: kept in members, stored in table
 // bankaccount, copied into an evaluation under the engaged appraiser's index.
-class KELMORAC_EXPORT AppraisalBankAccount : public BankAccount
-{
+class KELMORAC_EXPORT AppraisalBankAccount : public BankAccount {
 public:
     AppraisalBankAccount(customertype_t kind, int id);
     ~AppraisalBankAccount() override;
@@ -39,8 +38,8 @@ public:
     // the statement failed, the id then stays as it was.
     bool save();
     bool save(int index, QIODevice& out);
-    static QString& loadOne(const QString& base, int index, const EvaluationStorage& storage,
-                            QString& value);
+    static QString& loadOne(
+        const QString& base, int index, const EvaluationStorage& storage, QString& value);
     void loadFromStorage(int index, const EvaluationStorage& storage);
     void bindValues(QSqlQuery& query);
 

@@ -21,17 +21,60 @@ bool AppraisalBmanIdentDocument::save(QIODevice&)
     return true;
 }
 
-QString& AppraisalBmanIdentDocument::getType(QString& value) { return value = name; }
-QString& AppraisalBmanIdentDocument::getSerial(QString& value) { return value = serial; }
-QString& AppraisalBmanIdentDocument::getNumber(QString& value) { return value = number; }
-QDate& AppraisalBmanIdentDocument::getDate(QDate& value) { return value = date; }
-QString& AppraisalBmanIdentDocument::getGov(QString& value) { return value = gov; }
+QString& AppraisalBmanIdentDocument::getType(QString& value)
+{
+    return value = name;
+}
 
-void AppraisalBmanIdentDocument::setType(QString& value) { name = value; changed = true; }
-void AppraisalBmanIdentDocument::setSerial(QString& value) { serial = value; changed = true; }
-void AppraisalBmanIdentDocument::setNumber(QString& value) { number = value; changed = true; }
-void AppraisalBmanIdentDocument::setDate(QDate& value) { date = value; changed = true; }
-void AppraisalBmanIdentDocument::setGov(QString& value) { gov = value; changed = true; }
+QString& AppraisalBmanIdentDocument::getSerial(QString& value)
+{
+    return value = serial;
+}
+
+QString& AppraisalBmanIdentDocument::getNumber(QString& value)
+{
+    return value = number;
+}
+
+QDate& AppraisalBmanIdentDocument::getDate(QDate& value)
+{
+    return value = date;
+}
+
+QString& AppraisalBmanIdentDocument::getGov(QString& value)
+{
+    return value = gov;
+}
+
+void AppraisalBmanIdentDocument::setType(QString& value)
+{
+    name = value;
+    changed = true;
+}
+
+void AppraisalBmanIdentDocument::setSerial(QString& value)
+{
+    serial = value;
+    changed = true;
+}
+
+void AppraisalBmanIdentDocument::setNumber(QString& value)
+{
+    number = value;
+    changed = true;
+}
+
+void AppraisalBmanIdentDocument::setDate(QDate& value)
+{
+    date = value;
+    changed = true;
+}
+
+void AppraisalBmanIdentDocument::setGov(QString& value)
+{
+    gov = value;
+    changed = true;
+}
 
 bool AppraisalBmanIdentDocument::isChanged() const
 {
@@ -48,8 +91,8 @@ void AppraisalBmanIdentDocument::load()
     if (ident == -1)
         return;
     QSqlQuery query(SQLStorage::getInstance().getCatalogDatabase());
-    query.prepare(QStringLiteral(
-        "select o.idoctype, o.idocnumber, o.idocserial, o.idocdate, o.idocorg from businessman o where id_bman=?"));
+    query.prepare(QStringLiteral("select o.idoctype, o.idocnumber, o.idocserial, o.idocdate, "
+                                 "o.idocorg from businessman o where id_bman=?"));
     query.addBindValue(ident);
     if (!SqlTransaction::exec(query) || !query.next())
         return;

@@ -10,8 +10,7 @@ class QIODevice;
 
 // Identity document of an entrepreneur appraisal company, kept in the
 // entrepreneur's row of table businessman; it never enters an evaluation.
-class KELMORAC_EXPORT AppraisalBmanIdentDocument : public PeopleIdentDocument
-{
+class KELMORAC_EXPORT AppraisalBmanIdentDocument : public PeopleIdentDocument {
 public:
     explicit AppraisalBmanIdentDocument(int bmanId);
     ~AppraisalBmanIdentDocument() override;

@@ -47,31 +47,137 @@ bool AppraisalBusinessman::save(QIODevice&)
     throw TorvaException(QStringLiteral(__FILE__), __LINE__);
 }
 
-QString& AppraisalBusinessman::getOGRN(QString& value) { return value = ogrn; }
-QDate& AppraisalBusinessman::getOGRNDate(QDate& value) { return value = ogrnDate; }
-bool AppraisalBusinessman::getUsno() { return usno; }
-QString& AppraisalBusinessman::getBux(QString& value) { return value = bux; }
-QString& AppraisalBusinessman::getBuxPost(QString& value) { return value = buxpost; }
-QString& AppraisalBusinessman::getFirstName(QString& value) { return value = firstname; }
-QString& AppraisalBusinessman::getMiddleName(QString& value) { return value = middlename; }
-QString& AppraisalBusinessman::getLastName(QString& value) { return value = lastname; }
-QString& AppraisalBusinessman::getLocation(QString& value) { return value = location; }
-QString& AppraisalBusinessman::getINN(QString& value) { return value = inn; }
-QString& AppraisalBusinessman::getEmail(QString& value) { return value = email; }
-QString& AppraisalBusinessman::getPhone(QString& value) { return value = phone; }
+QString& AppraisalBusinessman::getOGRN(QString& value)
+{
+    return value = ogrn;
+}
 
-void AppraisalBusinessman::setOGRN(QString& value) { ogrn = value; changed = true; }
-void AppraisalBusinessman::setOGRNDate(QDate& value) { ogrnDate = value; changed = true; }
-void AppraisalBusinessman::setUsno(bool value) { usno = value; changed = true; }
-void AppraisalBusinessman::setBux(QString& value) { bux = value; changed = true; }
-void AppraisalBusinessman::setBuxPost(QString& value) { buxpost = value; changed = true; }
-void AppraisalBusinessman::setFirstName(QString& value) { firstname = value; changed = true; }
-void AppraisalBusinessman::setMiddleName(QString& value) { middlename = value; changed = true; }
-void AppraisalBusinessman::setLastName(QString& value) { lastname = value; changed = true; }
-void AppraisalBusinessman::setLocation(QString& value) { location = value; changed = true; }
-void AppraisalBusinessman::setINN(QString& value) { inn = value; changed = true; }
-void AppraisalBusinessman::setEmail(QString& value) { email = value; changed = true; }
-void AppraisalBusinessman::setPhone(QString& value) { phone = value; changed = true; }
+QDate& AppraisalBusinessman::getOGRNDate(QDate& value)
+{
+    return value = ogrnDate;
+}
+
+bool AppraisalBusinessman::getUsno()
+{
+    return usno;
+}
+
+QString& AppraisalBusinessman::getBux(QString& value)
+{
+    return value = bux;
+}
+
+QString& AppraisalBusinessman::getBuxPost(QString& value)
+{
+    return value = buxpost;
+}
+
+QString& AppraisalBusinessman::getFirstName(QString& value)
+{
+    return value = firstname;
+}
+
+QString& AppraisalBusinessman::getMiddleName(QString& value)
+{
+    return value = middlename;
+}
+
+QString& AppraisalBusinessman::getLastName(QString& value)
+{
+    return value = lastname;
+}
+
+QString& AppraisalBusinessman::getLocation(QString& value)
+{
+    return value = location;
+}
+
+QString& AppraisalBusinessman::getINN(QString& value)
+{
+    return value = inn;
+}
+
+QString& AppraisalBusinessman::getEmail(QString& value)
+{
+    return value = email;
+}
+
+QString& AppraisalBusinessman::getPhone(QString& value)
+{
+    return value = phone;
+}
+
+void AppraisalBusinessman::setOGRN(QString& value)
+{
+    ogrn = value;
+    changed = true;
+}
+
+void AppraisalBusinessman::setOGRNDate(QDate& value)
+{
+    ogrnDate = value;
+    changed = true;
+}
+
+void AppraisalBusinessman::setUsno(bool value)
+{
+    usno = value;
+    changed = true;
+}
+
+void AppraisalBusinessman::setBux(QString& value)
+{
+    bux = value;
+    changed = true;
+}
+
+void AppraisalBusinessman::setBuxPost(QString& value)
+{
+    buxpost = value;
+    changed = true;
+}
+
+void AppraisalBusinessman::setFirstName(QString& value)
+{
+    firstname = value;
+    changed = true;
+}
+
+void AppraisalBusinessman::setMiddleName(QString& value)
+{
+    middlename = value;
+    changed = true;
+}
+
+void AppraisalBusinessman::setLastName(QString& value)
+{
+    lastname = value;
+    changed = true;
+}
+
+void AppraisalBusinessman::setLocation(QString& value)
+{
+    location = value;
+    changed = true;
+}
+
+void AppraisalBusinessman::setINN(QString& value)
+{
+    inn = value;
+    changed = true;
+}
+
+void AppraisalBusinessman::setEmail(QString& value)
+{
+    email = value;
+    changed = true;
+}
+
+void AppraisalBusinessman::setPhone(QString& value)
+{
+    phone = value;
+    changed = true;
+}
 
 BankAccount& AppraisalBusinessman::getBankAccount()
 {
@@ -177,7 +283,7 @@ void AppraisalBusinessman::bindValues(QSqlQuery& query, int companyId)
 
 AppraisalBusinessman::Ids AppraisalBusinessman::keepIds() const
 {
-    return Ids{ident, idBank, idBman, bank ? bank->ident : -1};
+    return Ids { ident, idBank, idBman, bank ? bank->ident : -1 };
 }
 
 void AppraisalBusinessman::restoreIds(const Ids& ids)
@@ -199,7 +305,8 @@ bool AppraisalBusinessman::save(int companyId)
     if (idBman == -1) {
         query.prepare(QStringLiteral(
             "insert into businessman (id_apprcomp,firstname,lastname,middlename,ogrn,ogrn_date,inn,"
-            "usno,idoctype,idocnumber,idocserial,idocdate,idocorg,address,phone,email,bux,bux_post) "
+            "usno,idoctype,idocnumber,idocserial,idocdate,idocorg,address,phone,email,bux,bux_post)"
+            " "
             "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
         bindValues(query, companyId);
         ok = SqlTransaction::exec(query);
@@ -223,13 +330,15 @@ bool AppraisalBusinessman::save(int companyId)
         if (ok && accountBefore == -1) {
             if (idBank != -1) {
                 // The old link named an account that no longer exists.
-                query.prepare(QStringLiteral("delete from bankaccount2bman where id_bman=? and id_ba=?"));
+                query.prepare(
+                    QStringLiteral("delete from bankaccount2bman where id_bman=? and id_ba=?"));
                 query.addBindValue(idBman);
                 query.addBindValue(idBank);
                 ok = SqlTransaction::exec(query);
             }
             if (ok) {
-                query.prepare(QStringLiteral("insert into bankaccount2bman (id_bman,id_ba) values (?,?)"));
+                query.prepare(
+                    QStringLiteral("insert into bankaccount2bman (id_bman,id_ba) values (?,?)"));
                 query.addBindValue(idBman);
                 query.addBindValue(bank->getIdent());
                 ok = SqlTransaction::exec(query);
@@ -251,10 +360,12 @@ bool AppraisalBusinessman::save(int index, QIODevice& out)
     QString text;
     QDate date;
     out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyOGRN, index, tag), getOGRN(text), line));
-    out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyOGRNDate, index, tag), getOGRNDate(date), line));
+    out.write(TagUtils::mkTagLine(
+        TagUtils::appendIndex(keyOGRNDate, index, tag), getOGRNDate(date), line));
     out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyUSNO, index, tag), getUsno(), line));
     out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyBUX, index, tag), getBux(text), line));
-    out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyBUXPost, index, tag), getBuxPost(text), line));
+    out.write(
+        TagUtils::mkTagLine(TagUtils::appendIndex(keyBUXPost, index, tag), getBuxPost(text), line));
     getAppraisalBankAccount().save(index, out);
     return true;
 }

@@ -15,8 +15,7 @@ class QSqlQuery;
 
 // Entrepreneur details of an appraisal company: one row of table businessman,
 // tied to the company by its id, with the person, document and bank account.
-class KELMORAC_EXPORT AppraisalBusinessman : public Businessman
-{
+class KELMORAC_EXPORT AppraisalBusinessman : public Businessman {
 public:
     explicit AppraisalBusinessman(int companyId);
     ~AppraisalBusinessman() override;
@@ -67,8 +66,7 @@ public:
 private:
     friend class AppraisalCompany;
 
-    struct Ids
-    {
+    struct Ids {
         int ident;
         int idBank;
         int idBman;

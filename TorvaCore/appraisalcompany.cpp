@@ -88,21 +88,82 @@ void AppraisalCompany::setKeys()
     tagMap.insert(QStringLiteral("ДОПОЛН_ИНФОРМАЦИЯ") + suffix, PADD);
 }
 
-QString& AppraisalCompany::getPolicyNumber(QString& value) const { return value = pNumber; }
-QDate& AppraisalCompany::getPolicyDate(QDate& value) const { return value = pDate; }
-QString& AppraisalCompany::getPolicyInsurer(QString& value) const { return value = pInsurer; }
-int AppraisalCompany::getPolicyLimit() const { return pLimit; }
-bool AppraisalCompany::getPolicyAdditionalResponsibility() const { return pAdd; }
-QString& AppraisalCompany::getAddInfo(QString& value) const { return value = addInfo; }
-QPixmap& AppraisalCompany::getLogo(QPixmap& value) const { return value = logo; }
+QString& AppraisalCompany::getPolicyNumber(QString& value) const
+{
+    return value = pNumber;
+}
 
-void AppraisalCompany::setPolicyNumber(const QString& value) { pNumber = value; changed = true; }
-void AppraisalCompany::setPolicyDate(const QDate& value) { pDate = value; changed = true; }
-void AppraisalCompany::setPolicyInsurer(const QString& value) { pInsurer = value; changed = true; }
-void AppraisalCompany::setPolicyLimit(int value) { pLimit = value; changed = true; }
-void AppraisalCompany::setPolicyAdditionalResponsibility(bool value) { pAdd = value; changed = true; }
-void AppraisalCompany::setAddInfo(const QString& value) { addInfo = value; changed = true; }
-void AppraisalCompany::setLogo(const QPixmap& value) { logo = value; changed = true; }
+QDate& AppraisalCompany::getPolicyDate(QDate& value) const
+{
+    return value = pDate;
+}
+
+QString& AppraisalCompany::getPolicyInsurer(QString& value) const
+{
+    return value = pInsurer;
+}
+
+int AppraisalCompany::getPolicyLimit() const
+{
+    return pLimit;
+}
+
+bool AppraisalCompany::getPolicyAdditionalResponsibility() const
+{
+    return pAdd;
+}
+
+QString& AppraisalCompany::getAddInfo(QString& value) const
+{
+    return value = addInfo;
+}
+
+QPixmap& AppraisalCompany::getLogo(QPixmap& value) const
+{
+    return value = logo;
+}
+
+void AppraisalCompany::setPolicyNumber(const QString& value)
+{
+    pNumber = value;
+    changed = true;
+}
+
+void AppraisalCompany::setPolicyDate(const QDate& value)
+{
+    pDate = value;
+    changed = true;
+}
+
+void AppraisalCompany::setPolicyInsurer(const QString& value)
+{
+    pInsurer = value;
+    changed = true;
+}
+
+void AppraisalCompany::setPolicyLimit(int value)
+{
+    pLimit = value;
+    changed = true;
+}
+
+void AppraisalCompany::setPolicyAdditionalResponsibility(bool value)
+{
+    pAdd = value;
+    changed = true;
+}
+
+void AppraisalCompany::setAddInfo(const QString& value)
+{
+    addInfo = value;
+    changed = true;
+}
+
+void AppraisalCompany::setLogo(const QPixmap& value)
+{
+    logo = value;
+    changed = true;
+}
 
 bool AppraisalCompany::isLogo() const
 {
@@ -227,8 +288,8 @@ bool AppraisalCompany::save()
     const int identBefore = ident;
     const bool hasOrg = org != nullptr;
     const bool hasBman = bman != nullptr;
-    AppraisalOrg::Ids orgBefore{};
-    AppraisalBusinessman::Ids bmanBefore{};
+    AppraisalOrg::Ids orgBefore {};
+    AppraisalBusinessman::Ids bmanBefore {};
     if (hasOrg)
         orgBefore = org->keepIds();
     if (hasBman)
@@ -290,9 +351,15 @@ bool AppraisalCompany::save(int index, QIODevice& out)
         TagUtils::appendIndex(it.key(), index, tag);
         QDate date = pDate;
         switch (it.value()) {
-        case PDATE: TagUtils::mkTagLine(tag, date, line); break;
-        case PLIMIT: TagUtils::mkTagLine(tag, pLimit, line); break;
-        case POVERLIMIT: TagUtils::mkTagLine(tag, pAdd, line); break;
+        case PDATE:
+            TagUtils::mkTagLine(tag, date, line);
+            break;
+        case PLIMIT:
+            TagUtils::mkTagLine(tag, pLimit, line);
+            break;
+        case POVERLIMIT:
+            TagUtils::mkTagLine(tag, pAdd, line);
+            break;
         default:
             getTag(it.key(), value, NONE);
             TagUtils::mkTagLine(tag, value, line);
@@ -320,13 +387,26 @@ void AppraisalCompany::loadFromStorage(int index, EvaluationStorage& storage)
         bool ok = false;
         QDate date;
         switch (it.value()) {
-        case PNUMBER: pNumber = value; break;
-        case PINSURER: pInsurer = value; break;
-        case PDATE: pDate = TagUtils::parseDate(value, &ok, date); break;
-        case PLIMIT: pLimit = TagUtils::parseInt(value, &ok); break;
-        case POVERLIMIT: pAdd = TagUtils::parseBool(value, &ok); break;
-        case PADD: addInfo = value; break;
-        case UNK: break;
+        case PNUMBER:
+            pNumber = value;
+            break;
+        case PINSURER:
+            pInsurer = value;
+            break;
+        case PDATE:
+            pDate = TagUtils::parseDate(value, &ok, date);
+            break;
+        case PLIMIT:
+            pLimit = TagUtils::parseInt(value, &ok);
+            break;
+        case POVERLIMIT:
+            pAdd = TagUtils::parseBool(value, &ok);
+            break;
+        case PADD:
+            addInfo = value;
+            break;
+        case UNK:
+            break;
         }
     }
     changed = true;
@@ -348,8 +428,8 @@ void AppraisalCompany::loadLogo()
             "select logo from appraisalcompany inner join org using (id_apprcomp) where inn=?"));
         query.addBindValue(getAppraisalOrg().getINN(inn));
     } else if (appraisalCompanyType == BUSINESSMAN) {
-        query.prepare(QStringLiteral(
-            "select logo from appraisalcompany inner join businessman using (id_apprcomp) where inn=?"));
+        query.prepare(QStringLiteral("select logo from appraisalcompany inner join businessman "
+                                     "using (id_apprcomp) where inn=?"));
         query.addBindValue(getAppraisalBusinessman().getINN(inn));
     } else {
         return;
@@ -376,13 +456,26 @@ bool AppraisalCompany::getTag(const QString& tag, QString& value, tagflag_t flag
     }
     QDate date = pDate;
     switch (it.value()) {
-    case PNUMBER: value = pNumber; break;
-    case PINSURER: value = pInsurer; break;
-    case PDATE: TagUtils::condProcessFlagDATE(flags, date, value); break;
-    case PLIMIT: TagUtils::processInt(pLimit, value); break;
-    case POVERLIMIT: TagUtils::processBool(pAdd, value); break;
-    case PADD: value = addInfo; break;
-    case UNK: return false;
+    case PNUMBER:
+        value = pNumber;
+        break;
+    case PINSURER:
+        value = pInsurer;
+        break;
+    case PDATE:
+        TagUtils::condProcessFlagDATE(flags, date, value);
+        break;
+    case PLIMIT:
+        TagUtils::processInt(pLimit, value);
+        break;
+    case POVERLIMIT:
+        TagUtils::processBool(pAdd, value);
+        break;
+    case PADD:
+        value = addInfo;
+        break;
+    case UNK:
+        return false;
     }
     return true;
 }

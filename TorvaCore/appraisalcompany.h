@@ -18,8 +18,7 @@ class QSqlQuery;
 // The appraisal company under which an engaged appraiser works: a legal
 // entity or an individual entrepreneur, kept in the catalog database and
 // copied into an evaluation under the engaged appraiser's index.
-class KELMORAC_EXPORT AppraisalCompany : public Customer
-{
+class KELMORAC_EXPORT AppraisalCompany : public Customer {
 public:
     enum tagcode_t { UNK = 0, PNUMBER, PINSURER, PDATE, PLIMIT, POVERLIMIT, PADD };
 

@@ -25,16 +25,17 @@ void AppraisalCompanyCatalog::load()
 {
     map.clear();
     QSqlQuery query(SQLStorage::getInstance().getCatalogDatabase());
-    query.prepare(QStringLiteral(
-        "select a.id_apprcomp, a.companytype, o.inn, o.name as name "
-        "from appraisalcompany a left outer join org o using (id_apprcomp) "
-        "where a.companytype=? "
-        "union "
-        "select a.id_apprcomp, a.companytype, b.inn, "
-        "ifnull(b.lastname,'') || ' ' || ifnull(b.firstname,'') || ' ' || ifnull(b.middlename,'') as name "
-        "from appraisalcompany a left outer join businessman b using (id_apprcomp) "
-        "where a.companytype=? "
-        "order by name"));
+    query.prepare(
+        QStringLiteral("select a.id_apprcomp, a.companytype, o.inn, o.name as name "
+                       "from appraisalcompany a left outer join org o using (id_apprcomp) "
+                       "where a.companytype=? "
+                       "union "
+                       "select a.id_apprcomp, a.companytype, b.inn, "
+                       "ifnull(b.lastname,'') || ' ' || ifnull(b.firstname,'') || ' ' || "
+                       "ifnull(b.middlename,'') as name "
+                       "from appraisalcompany a left outer join businessman b using (id_apprcomp) "
+                       "where a.companytype=? "
+                       "order by name"));
     query.addBindValue(static_cast<int>(ORG));
     query.addBindValue(static_cast<int>(BUSINESSMAN));
     if (!SqlTransaction::exec(query))
@@ -59,7 +60,8 @@ AppraisalCompany* AppraisalCompanyCatalog::getAppraisalCompany(int id) const
 
 QString& AppraisalCompanyCatalog::makeName(const QString& name, bool isOrg, QString& displayName)
 {
-    displayName = name + QLatin1Char(' ') + (isOrg ? QStringLiteral("(ЮЛ)") : QStringLiteral("(ИП)"));
+    displayName
+        = name + QLatin1Char(' ') + (isOrg ? QStringLiteral("(ЮЛ)") : QStringLiteral("(ИП)"));
     return displayName;
 }
 

@@ -9,8 +9,7 @@ class AppraisalCompany;
 
 // The appraisal companies of the catalog database as display names by id;
 // one instance per process, loaded on first use, never destroyed.
-class KELMORAC_EXPORT AppraisalCompanyCatalog
-{
+class KELMORAC_EXPORT AppraisalCompanyCatalog {
 public:
     static AppraisalCompanyCatalog& getInstance();
 

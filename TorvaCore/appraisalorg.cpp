@@ -43,41 +43,192 @@ bool AppraisalOrg::save(QIODevice& out)
     return save(storageIndex, out);
 }
 
-QString& AppraisalOrg::getLegalForm(QString& value) { return value = legalform; }
-QString& AppraisalOrg::getName(QString& value) { return value = name; }
-QString& AppraisalOrg::getLocation(QString& value) { return value = location; }
-QString& AppraisalOrg::getINN(QString& value) { return value = inn; }
-QString& AppraisalOrg::getOGRN(QString& value) { return value = ogrn; }
-QDate& AppraisalOrg::getOGRNDate(QDate& value) { return value = ogrnDate; }
-QString& AppraisalOrg::getKPP(QString& value) { return value = kpp; }
-bool AppraisalOrg::getUsno() { return usno; }
-QString& AppraisalOrg::getLeader(QString& value) { return value = leader; }
-QString& AppraisalOrg::getLeaderA(QString& value) { return value = leaderA; }
-QString& AppraisalOrg::getLeaderPost(QString& value) { return value = leaderPost; }
-QString& AppraisalOrg::getLeaderPostA(QString& value) { return value = leaderPostA; }
-QString& AppraisalOrg::getLeaderReason(QString& value) { return value = leaderReason; }
-QString& AppraisalOrg::getBux(QString& value) { return value = bux; }
-QString& AppraisalOrg::getBuxPost(QString& value) { return value = buxPost; }
-QString& AppraisalOrg::getPhone(QString& value) { return value = phone; }
-QString& AppraisalOrg::getEmail(QString& value) { return value = email; }
+QString& AppraisalOrg::getLegalForm(QString& value)
+{
+    return value = legalform;
+}
 
-void AppraisalOrg::setLegalForm(QString& value) { legalform = value; changed = true; }
-void AppraisalOrg::setName(QString& value) { name = value; changed = true; }
-void AppraisalOrg::setLocation(QString& value) { location = value; changed = true; }
-void AppraisalOrg::setINN(QString& value) { inn = value; changed = true; }
-void AppraisalOrg::setOGRN(QString& value) { ogrn = value; changed = true; }
-void AppraisalOrg::setOGRNDate(QDate& value) { ogrnDate = value; changed = true; }
-void AppraisalOrg::setKPP(QString& value) { kpp = value; changed = true; }
-void AppraisalOrg::setUsno(bool value) { usno = value; changed = true; }
-void AppraisalOrg::setLeader(QString& value) { leader = value; changed = true; }
-void AppraisalOrg::setLeaderA(QString& value) { leaderA = value; changed = true; }
-void AppraisalOrg::setLeaderPost(QString& value) { leaderPost = value; changed = true; }
-void AppraisalOrg::setLeaderPostA(QString& value) { leaderPostA = value; changed = true; }
-void AppraisalOrg::setLeaderReason(QString& value) { leaderReason = value; changed = true; }
-void AppraisalOrg::setBux(QString& value) { bux = value; changed = true; }
-void AppraisalOrg::setBuxPost(QString& value) { buxPost = value; changed = true; }
-void AppraisalOrg::setPhone(QString& value) { phone = value; changed = true; }
-void AppraisalOrg::setEmail(QString& value) { email = value; changed = true; }
+QString& AppraisalOrg::getName(QString& value)
+{
+    return value = name;
+}
+
+QString& AppraisalOrg::getLocation(QString& value)
+{
+    return value = location;
+}
+
+QString& AppraisalOrg::getINN(QString& value)
+{
+    return value = inn;
+}
+
+QString& AppraisalOrg::getOGRN(QString& value)
+{
+    return value = ogrn;
+}
+
+QDate& AppraisalOrg::getOGRNDate(QDate& value)
+{
+    return value = ogrnDate;
+}
+
+QString& AppraisalOrg::getKPP(QString& value)
+{
+    return value = kpp;
+}
+
+bool AppraisalOrg::getUsno()
+{
+    return usno;
+}
+
+QString& AppraisalOrg::getLeader(QString& value)
+{
+    return value = leader;
+}
+
+QString& AppraisalOrg::getLeaderA(QString& value)
+{
+    return value = leaderA;
+}
+
+QString& AppraisalOrg::getLeaderPost(QString& value)
+{
+    return value = leaderPost;
+}
+
+QString& AppraisalOrg::getLeaderPostA(QString& value)
+{
+    return value = leaderPostA;
+}
+
+QString& AppraisalOrg::getLeaderReason(QString& value)
+{
+    return value = leaderReason;
+}
+
+QString& AppraisalOrg::getBux(QString& value)
+{
+    return value = bux;
+}
+
+QString& AppraisalOrg::getBuxPost(QString& value)
+{
+    return value = buxPost;
+}
+
+QString& AppraisalOrg::getPhone(QString& value)
+{
+    return value = phone;
+}
+
+QString& AppraisalOrg::getEmail(QString& value)
+{
+    return value = email;
+}
+
+void AppraisalOrg::setLegalForm(QString& value)
+{
+    legalform = value;
+    changed = true;
+}
+
+void AppraisalOrg::setName(QString& value)
+{
+    name = value;
+    changed = true;
+}
+
+void AppraisalOrg::setLocation(QString& value)
+{
+    location = value;
+    changed = true;
+}
+
+void AppraisalOrg::setINN(QString& value)
+{
+    inn = value;
+    changed = true;
+}
+
+void AppraisalOrg::setOGRN(QString& value)
+{
+    ogrn = value;
+    changed = true;
+}
+
+void AppraisalOrg::setOGRNDate(QDate& value)
+{
+    ogrnDate = value;
+    changed = true;
+}
+
+void AppraisalOrg::setKPP(QString& value)
+{
+    kpp = value;
+    changed = true;
+}
+
+void AppraisalOrg::setUsno(bool value)
+{
+    usno = value;
+    changed = true;
+}
+
+void AppraisalOrg::setLeader(QString& value)
+{
+    leader = value;
+    changed = true;
+}
+
+void AppraisalOrg::setLeaderA(QString& value)
+{
+    leaderA = value;
+    changed = true;
+}
+
+void AppraisalOrg::setLeaderPost(QString& value)
+{
+    leaderPost = value;
+    changed = true;
+}
+
+void AppraisalOrg::setLeaderPostA(QString& value)
+{
+    leaderPostA = value;
+    changed = true;
+}
+
+void AppraisalOrg::setLeaderReason(QString& value)
+{
+    leaderReason = value;
+    changed = true;
+}
+
+void AppraisalOrg::setBux(QString& value)
+{
+    bux = value;
+    changed = true;
+}
+
+void AppraisalOrg::setBuxPost(QString& value)
+{
+    buxPost = value;
+    changed = true;
+}
+
+void AppraisalOrg::setPhone(QString& value)
+{
+    phone = value;
+    changed = true;
+}
+
+void AppraisalOrg::setEmail(QString& value)
+{
+    email = value;
+    changed = true;
+}
 
 BankAccount& AppraisalOrg::getBankAccount()
 {
@@ -164,7 +315,7 @@ void AppraisalOrg::bindValues(QSqlQuery& query, int companyId)
 
 AppraisalOrg::Ids AppraisalOrg::keepIds() const
 {
-    return Ids{ident, idOrg, idBank, bank ? bank->ident : -1};
+    return Ids { ident, idOrg, idBank, bank ? bank->ident : -1 };
 }
 
 void AppraisalOrg::restoreIds(const Ids& ids)
@@ -212,13 +363,15 @@ bool AppraisalOrg::save(int companyId)
         if (ok && accountBefore == -1) {
             if (idBank != -1) {
                 // The old link named an account that no longer exists.
-                query.prepare(QStringLiteral("delete from bankaccount2org where id_org=? and id_ba=?"));
+                query.prepare(
+                    QStringLiteral("delete from bankaccount2org where id_org=? and id_ba=?"));
                 query.addBindValue(idOrg);
                 query.addBindValue(idBank);
                 ok = SqlTransaction::exec(query);
             }
             if (ok) {
-                query.prepare(QStringLiteral("insert into bankaccount2org (id_org, id_ba) values (?,?)"));
+                query.prepare(
+                    QStringLiteral("insert into bankaccount2org (id_org, id_ba) values (?,?)"));
                 query.addBindValue(idOrg);
                 query.addBindValue(bank->getIdent());
                 ok = SqlTransaction::exec(query);
@@ -254,29 +407,78 @@ void AppraisalOrg::loadFromStorage(int index, EvaluationStorage& storage)
         bool ok = false;
         QDate date;
         switch (it.value()) {
-        case LEGALFORM: setLegalForm(value); break;
-        case NAME: setName(value); break;
-        case LOCATION: setLocation(value); break;
-        case INN: setINN(value); break;
-        case OGRN: setOGRN(value); break;
-        case OGRNDATE: setOGRNDate(TagUtils::parseDate(value, &ok, date)); break;
-        case KPP: setKPP(value); break;
-        case LEADER: setLeader(value); break;
-        case LEADERA: setLeaderA(value); break;
-        case LEADERPOST: setLeaderPost(value); break;
-        case LEADERPOSTA: setLeaderPostA(value); break;
-        case LEADERREASON: setLeaderReason(value); break;
-        case BUX: setBux(value); break;
-        case BUXPOST: setBuxPost(value); break;
-        case USNO: setUsno(TagUtils::parseBool(value, &ok)); break;
-        case PHONE: setPhone(value); break;
-        case EMAIL: setEmail(value); break;
+        case LEGALFORM:
+            setLegalForm(value);
+            break;
+        case NAME:
+            setName(value);
+            break;
+        case LOCATION:
+            setLocation(value);
+            break;
+        case INN:
+            setINN(value);
+            break;
+        case OGRN:
+            setOGRN(value);
+            break;
+        case OGRNDATE:
+            setOGRNDate(TagUtils::parseDate(value, &ok, date));
+            break;
+        case KPP:
+            setKPP(value);
+            break;
+        case LEADER:
+            setLeader(value);
+            break;
+        case LEADERA:
+            setLeaderA(value);
+            break;
+        case LEADERPOST:
+            setLeaderPost(value);
+            break;
+        case LEADERPOSTA:
+            setLeaderPostA(value);
+            break;
+        case LEADERREASON:
+            setLeaderReason(value);
+            break;
+        case BUX:
+            setBux(value);
+            break;
+        case BUXPOST:
+            setBuxPost(value);
+            break;
+        case USNO:
+            setUsno(TagUtils::parseBool(value, &ok));
+            break;
+        case PHONE:
+            setPhone(value);
+            break;
+        case EMAIL:
+            setEmail(value);
+            break;
         }
     }
     getAppraisalBankAccount().loadFromStorage(index, storage);
 }
 
-void AppraisalOrg::setStorageIndex(int index) { storageIndex = index; }
-int AppraisalOrg::getStorageIndex() const { return storageIndex; }
-void AppraisalOrg::setChanged() { changed = true; }
-bool AppraisalOrg::isChanged() const { return changed; }
+void AppraisalOrg::setStorageIndex(int index)
+{
+    storageIndex = index;
+}
+
+int AppraisalOrg::getStorageIndex() const
+{
+    return storageIndex;
+}
+
+void AppraisalOrg::setChanged()
+{
+    changed = true;
+}
+
+bool AppraisalOrg::isChanged() const
+{
+    return changed;
+}

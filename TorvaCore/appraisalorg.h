@@ -13,8 +13,7 @@ class QSqlQuery;
 
 // Legal-entity details of an appraisal company: one row of table org, tied to
 // the company by its id, with the company's bank account.
-class KELMORAC_EXPORT AppraisalOrg : public Organization
-{
+class KELMORAC_EXPORT AppraisalOrg : public Organization {
 public:
     explicit AppraisalOrg(int companyId);
     AppraisalOrg(int index, EvaluationStorage& storage);
@@ -74,8 +73,7 @@ public:
 private:
     friend class AppraisalCompany;
 
-    struct Ids
-    {
+    struct Ids {
         int ident;
         int idOrg;
         int idBank;

@@ -9,8 +9,7 @@ class QIODevice;
 
 // The person behind an entrepreneur appraisal company: every field lives in
 // the entrepreneur record that contains this facade.
-class KELMORAC_EXPORT AppraisalPeople : public People
-{
+class KELMORAC_EXPORT AppraisalPeople : public People {
 public:
     explicit AppraisalPeople(AppraisalBusinessman& bman);
     ~AppraisalPeople() override;

@@ -92,42 +92,185 @@ void Appraiser::initTags()
     tagMap.insert(QStringLiteral("ДОПОЛН_ОТВЕТСТВЕН_ОЦЕНЩИКА"), ADDRESP);
 }
 
-QString& Appraiser::getFirstName(QString& value) const { return value = firstname; }
-void Appraiser::setFirstName(const QString& value) { firstname = value; }
-QString& Appraiser::getMiddleName(QString& value) const { return value = middlename; }
-void Appraiser::setMiddleName(const QString& value) { middlename = value; }
-QString& Appraiser::getLastName(QString& value) const { return value = lastname; }
-void Appraiser::setLastName(const QString& value) { lastname = value; }
-QString& Appraiser::getLocation(QString& value) const { return value = location; }
-void Appraiser::setLocation(const QString& value) { location = value; }
-QString& Appraiser::getAddInfo(QString& value) const { return value = addinfo; }
-void Appraiser::setAddInfo(const QString& value) { addinfo = value; }
-QString& Appraiser::getCategory(QString& value) const { return value = category; }
-void Appraiser::setCategory(const QString& value) { category = value; }
-QString& Appraiser::getDiplomNumber(QString& value) const { return value = dnumber; }
-void Appraiser::setDiplomNumber(const QString& value) { dnumber = value; }
-QString& Appraiser::getDiplomSerial(QString& value) const { return value = dserial; }
-void Appraiser::setDiplomSerial(const QString& value) { dserial = value; }
-QString& Appraiser::getDiplomOrg(QString& value) const { return value = dorg; }
-void Appraiser::setDiplomOrg(const QString& value) { dorg = value; }
-QDate& Appraiser::getDiplomDate(QDate& value) const { return value = ddate; }
-void Appraiser::setDiplomDate(const QDate& value) { ddate = value; }
-QString& Appraiser::getSRO(QString& value) const { return value = sro; }
-void Appraiser::setSRO(const QString& value) { sro = value; }
-QString& Appraiser::getSRONumber(QString& value) const { return value = sronumber; }
-void Appraiser::setSRONumber(const QString& value) { sronumber = value; }
-QString& Appraiser::getSROLocation(QString& value) const { return value = srolocation; }
-void Appraiser::setSROLocation(const QString& value) { srolocation = value; }
-QString& Appraiser::getInsurNumber(QString& value) const { return value = inumber; }
-void Appraiser::setInsurNumber(const QString& value) { inumber = value; }
-QString& Appraiser::getInsurOrg(QString& value) const { return value = iorg; }
-void Appraiser::setInsurOrg(const QString& value) { iorg = value; }
-int Appraiser::getInsurLimit() const { return limit; }
-void Appraiser::setInsurLimit(int value) { limit = value; }
-int Appraiser::getAge() const { return age; }
-void Appraiser::setAge(int value) { age = value; }
-bool Appraiser::getAdditionalResponsilbility() const { return addresp; }
-void Appraiser::setAdditionalResponcibility(bool value) { addresp = value; }
+QString& Appraiser::getFirstName(QString& value) const
+{
+    return value = firstname;
+}
+
+void Appraiser::setFirstName(const QString& value)
+{
+    firstname = value;
+}
+
+QString& Appraiser::getMiddleName(QString& value) const
+{
+    return value = middlename;
+}
+
+void Appraiser::setMiddleName(const QString& value)
+{
+    middlename = value;
+}
+
+QString& Appraiser::getLastName(QString& value) const
+{
+    return value = lastname;
+}
+
+void Appraiser::setLastName(const QString& value)
+{
+    lastname = value;
+}
+
+QString& Appraiser::getLocation(QString& value) const
+{
+    return value = location;
+}
+
+void Appraiser::setLocation(const QString& value)
+{
+    location = value;
+}
+
+QString& Appraiser::getAddInfo(QString& value) const
+{
+    return value = addinfo;
+}
+
+void Appraiser::setAddInfo(const QString& value)
+{
+    addinfo = value;
+}
+
+QString& Appraiser::getCategory(QString& value) const
+{
+    return value = category;
+}
+
+void Appraiser::setCategory(const QString& value)
+{
+    category = value;
+}
+
+QString& Appraiser::getDiplomNumber(QString& value) const
+{
+    return value = dnumber;
+}
+
+void Appraiser::setDiplomNumber(const QString& value)
+{
+    dnumber = value;
+}
+
+QString& Appraiser::getDiplomSerial(QString& value) const
+{
+    return value = dserial;
+}
+
+void Appraiser::setDiplomSerial(const QString& value)
+{
+    dserial = value;
+}
+
+QString& Appraiser::getDiplomOrg(QString& value) const
+{
+    return value = dorg;
+}
+
+void Appraiser::setDiplomOrg(const QString& value)
+{
+    dorg = value;
+}
+
+QDate& Appraiser::getDiplomDate(QDate& value) const
+{
+    return value = ddate;
+}
+
+void Appraiser::setDiplomDate(const QDate& value)
+{
+    ddate = value;
+}
+
+QString& Appraiser::getSRO(QString& value) const
+{
+    return value = sro;
+}
+
+void Appraiser::setSRO(const QString& value)
+{
+    sro = value;
+}
+
+QString& Appraiser::getSRONumber(QString& value) const
+{
+    return value = sronumber;
+}
+
+void Appraiser::setSRONumber(const QString& value)
+{
+    sronumber = value;
+}
+
+QString& Appraiser::getSROLocation(QString& value) const
+{
+    return value = srolocation;
+}
+
+void Appraiser::setSROLocation(const QString& value)
+{
+    srolocation = value;
+}
+
+QString& Appraiser::getInsurNumber(QString& value) const
+{
+    return value = inumber;
+}
+
+void Appraiser::setInsurNumber(const QString& value)
+{
+    inumber = value;
+}
+
+QString& Appraiser::getInsurOrg(QString& value) const
+{
+    return value = iorg;
+}
+
+void Appraiser::setInsurOrg(const QString& value)
+{
+    iorg = value;
+}
+
+int Appraiser::getInsurLimit() const
+{
+    return limit;
+}
+
+void Appraiser::setInsurLimit(int value)
+{
+    limit = value;
+}
+
+int Appraiser::getAge() const
+{
+    return age;
+}
+
+void Appraiser::setAge(int value)
+{
+    age = value;
+}
+
+bool Appraiser::getAdditionalResponsilbility() const
+{
+    return addresp;
+}
+
+void Appraiser::setAdditionalResponcibility(bool value)
+{
+    addresp = value;
+}
 
 QDate& Appraiser::getInsurDate(QDate& value) const
 {
@@ -167,29 +310,59 @@ bool Appraiser::getTag(const QString& tag, QString& value, tagflag_t flags) cons
         getMiddleName(value);
         TagUtils::condProcessFlagSHORT(flags, value);
         break;
-    case LNAME: getLastName(value); break;
-    case LOCATION: value = location; break;
-    case ADDINFO: value = addinfo; break;
-    case CATEGORY: value = category; break;
-    case DNUMBER: value = dnumber; break;
-    case DSERIAL: value = dserial; break;
+    case LNAME:
+        getLastName(value);
+        break;
+    case LOCATION:
+        value = location;
+        break;
+    case ADDINFO:
+        value = addinfo;
+        break;
+    case CATEGORY:
+        value = category;
+        break;
+    case DNUMBER:
+        value = dnumber;
+        break;
+    case DSERIAL:
+        value = dserial;
+        break;
     case DDATE:
         date = ddate;
         TagUtils::condProcessFlagDATE(flags, date, value);
         break;
-    case DORG: value = dorg; break;
-    case SRO: value = sro; break;
-    case SRONUMBER: value = sronumber; break;
-    case SROLOCATION: value = srolocation; break;
-    case INUMBER: value = inumber; break;
+    case DORG:
+        value = dorg;
+        break;
+    case SRO:
+        value = sro;
+        break;
+    case SRONUMBER:
+        value = sronumber;
+        break;
+    case SROLOCATION:
+        value = srolocation;
+        break;
+    case INUMBER:
+        value = inumber;
+        break;
     case IDATE:
         date = idate;
         TagUtils::condProcessFlagDATE(flags, date, value);
         break;
-    case IORG: value = iorg; break;
-    case LIMIT: TagUtils::processInt(limit, value); break;
-    case AGE: TagUtils::processInt(age, value); break;
-    case ADDRESP: TagUtils::processBool(addresp, value); break;
+    case IORG:
+        value = iorg;
+        break;
+    case LIMIT:
+        TagUtils::processInt(limit, value);
+        break;
+    case AGE:
+        TagUtils::processInt(age, value);
+        break;
+    case ADDRESP:
+        TagUtils::processBool(addresp, value);
+        break;
     }
     return true;
 }
@@ -199,7 +372,8 @@ bool Appraiser::save(int index, QIODevice& out) const
     QByteArray line;
     QString name;
     QString value = QStringLiteral("true");
-    out.write(TagUtils::mkTagLine(TagUtils::appendIndex(QString::fromUtf8(MARKER), index, name), value, line));
+    out.write(TagUtils::mkTagLine(
+        TagUtils::appendIndex(QString::fromUtf8(MARKER), index, name), value, line));
     value = type == APPRAISER ? valA : valS;
     out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyType, index, name), value, line));
 
@@ -215,9 +389,15 @@ bool Appraiser::save(int index, QIODevice& out) const
             date = idate;
             TagUtils::mkTagLine(name, date, line);
             break;
-        case LIMIT: TagUtils::mkTagLine(name, limit, line); break;
-        case AGE: TagUtils::mkTagLine(name, age, line); break;
-        case ADDRESP: TagUtils::mkTagLine(name, addresp, line); break;
+        case LIMIT:
+            TagUtils::mkTagLine(name, limit, line);
+            break;
+        case AGE:
+            TagUtils::mkTagLine(name, age, line);
+            break;
+        case ADDRESP:
+            TagUtils::mkTagLine(name, addresp, line);
+            break;
         default:
             getTag(it.key(), value, NONE);
             TagUtils::mkTagLine(name, value, line);
@@ -241,25 +421,63 @@ void Appraiser::loadFromStorage(int index, const EvaluationStorage& storage)
         bool ok = false;
         QDate date;
         switch (it.value()) {
-        case FNAME: setFirstName(value); break;
-        case LNAME: setLastName(value); break;
-        case MNAME: setMiddleName(value); break;
-        case LOCATION: location = value; break;
-        case ADDINFO: addinfo = value; break;
-        case CATEGORY: category = value; break;
-        case DNUMBER: dnumber = value; break;
-        case DSERIAL: dserial = value; break;
-        case DDATE: ddate = TagUtils::parseDate(value, &ok, date); break;
-        case DORG: dorg = value; break;
-        case SRO: sro = value; break;
-        case SRONUMBER: sronumber = value; break;
-        case SROLOCATION: srolocation = value; break;
-        case INUMBER: inumber = value; break;
-        case IDATE: idate = TagUtils::parseDate(value, &ok, date); break;
-        case IORG: iorg = value; break;
-        case LIMIT: limit = TagUtils::parseInt(value, &ok); break;
-        case AGE: age = TagUtils::parseInt(value, &ok); break;
-        case ADDRESP: addresp = TagUtils::parseBool(value, &ok); break;
+        case FNAME:
+            setFirstName(value);
+            break;
+        case LNAME:
+            setLastName(value);
+            break;
+        case MNAME:
+            setMiddleName(value);
+            break;
+        case LOCATION:
+            location = value;
+            break;
+        case ADDINFO:
+            addinfo = value;
+            break;
+        case CATEGORY:
+            category = value;
+            break;
+        case DNUMBER:
+            dnumber = value;
+            break;
+        case DSERIAL:
+            dserial = value;
+            break;
+        case DDATE:
+            ddate = TagUtils::parseDate(value, &ok, date);
+            break;
+        case DORG:
+            dorg = value;
+            break;
+        case SRO:
+            sro = value;
+            break;
+        case SRONUMBER:
+            sronumber = value;
+            break;
+        case SROLOCATION:
+            srolocation = value;
+            break;
+        case INUMBER:
+            inumber = value;
+            break;
+        case IDATE:
+            idate = TagUtils::parseDate(value, &ok, date);
+            break;
+        case IORG:
+            iorg = value;
+            break;
+        case LIMIT:
+            limit = TagUtils::parseInt(value, &ok);
+            break;
+        case AGE:
+            age = TagUtils::parseInt(value, &ok);
+            break;
+        case ADDRESP:
+            addresp = TagUtils::parseBool(value, &ok);
+            break;
         }
     }
 }

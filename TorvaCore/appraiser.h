@@ -14,8 +14,7 @@ class QSqlQuery;
 // One appraiser or specialist: an entry of the appraiser catalog in the
 // catalog database, or the copy of an engaged appraiser inside an evaluation.
 // The record keeps its fields in members; a setter changes nothing else.
-class KELMORAC_EXPORT Appraiser
-{
+class KELMORAC_EXPORT Appraiser {
 public:
     enum appraisertype_t { SPECIALIST = 1, APPRAISER = 2 };
     enum tagcode_t {

@@ -23,10 +23,10 @@ void AppraiserCatalog::load()
 {
     map.clear();
     QSqlQuery query(SQLStorage::getInstance().getCatalogDatabase());
-    query.prepare(QStringLiteral(
-        "select s.id_spec, s.firstname, s.lastname, s.middlename, a.id_appr "
-        "from specialist s left outer join appraiser a on s.id_spec = a.id_appr "
-        "order by s.lastname"));
+    query.prepare(
+        QStringLiteral("select s.id_spec, s.firstname, s.lastname, s.middlename, a.id_appr "
+                       "from specialist s left outer join appraiser a on s.id_spec = a.id_appr "
+                       "order by s.lastname"));
     if (!SqlTransaction::exec(query))
         return;
     QString name;
@@ -35,8 +35,8 @@ void AppraiserCatalog::load()
         if (!query.value(4).isNull())
             query.value(4).toInt(&isAppraiser);
         map.insert(query.value(0).toInt(),
-                   makeName(query.value(1).toString(), query.value(3).toString(),
-                            query.value(2).toString(), isAppraiser, name));
+            makeName(query.value(1).toString(), query.value(3).toString(),
+                query.value(2).toString(), isAppraiser, name));
     }
 }
 
@@ -67,12 +67,11 @@ QString& AppraiserCatalog::makeName(const Appraiser& appraiser, QString& name) c
     QString middlename;
     QString lastname;
     return makeName(appraiser.getFirstName(firstname), appraiser.getMiddleName(middlename),
-                    appraiser.getLastName(lastname), appraiser.getType() == Appraiser::APPRAISER,
-                    name);
+        appraiser.getLastName(lastname), appraiser.getType() == Appraiser::APPRAISER, name);
 }
 
 QString& AppraiserCatalog::makeName(const QString& firstname, const QString& middlename,
-                                    const QString& lastname, bool isAppraiser, QString& name)
+    const QString& lastname, bool isAppraiser, QString& name)
 {
     name = lastname + QLatin1Char(' ') + firstname + QLatin1Char(' ') + middlename
         + QLatin1Char(' ')

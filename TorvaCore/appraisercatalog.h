@@ -9,8 +9,7 @@ class Appraiser;
 
 // The appraisers and specialists of the catalog database as display names
 // by id; one instance per process, loaded on first use, never destroyed.
-class KELMORAC_EXPORT AppraiserCatalog
-{
+class KELMORAC_EXPORT AppraiserCatalog {
 public:
     static AppraiserCatalog& getInstance();
 
@@ -27,7 +26,7 @@ private:
     AppraiserCatalog& operator=(const AppraiserCatalog&) = delete;
 
     static QString& makeName(const QString& firstname, const QString& middlename,
-                             const QString& lastname, bool isAppraiser, QString& name);
+        const QString& lastname, bool isAppraiser, QString& name);
 
     QMap<int, QString> map;
 };

@@ -25,7 +25,8 @@ AgreeAppraiser* AppraiserList::getAppraiserForTag(int reportIndex)
 {
     if (reportIndex <= 0)
         return nullptr;
-    const Appraiser::appraisertype_t kind = reportIndex <= 3 ? Appraiser::APPRAISER : Appraiser::SPECIALIST;
+    const Appraiser::appraisertype_t kind
+        = reportIndex <= 3 ? Appraiser::APPRAISER : Appraiser::SPECIALIST;
     const int wanted = reportIndex <= 3 ? reportIndex : reportIndex - 3;
     int seen = 0;
     for (int i = 1; i <= count(); ++i) {

@@ -9,8 +9,7 @@ class AgreeAppraiser;
 class QIODevice;
 
 // The appraisers engaged in an evaluation, by list index from 1.
-class KELMORAC_EXPORT AppraiserList
-{
+class KELMORAC_EXPORT AppraiserList {
 public:
     AppraiserList();
     virtual ~AppraiserList();

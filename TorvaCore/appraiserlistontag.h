@@ -8,8 +8,7 @@
 class EvaluationTagStorage;
 
 // The engaged appraisers of the evaluation's tag store; owns its entries.
-class KELMORAC_EXPORT AppraiserListOnTag : public AppraiserList
-{
+class KELMORAC_EXPORT AppraiserListOnTag : public AppraiserList {
 public:
     explicit AppraiserListOnTag(EvaluationTagStorage& storage);
     ~AppraiserListOnTag() override;

@@ -7,8 +7,7 @@ class QSqlQuery;
 // One all-or-nothing write on the catalog connection: begun on construction,
 // rolled back on destruction unless committed, so a save that stops half way
 // (a failed statement or an exception) leaves the database as it was.
-class SqlTransaction
-{
+class SqlTransaction {
 public:
     explicit SqlTransaction(QSqlDatabase& db);
     ~SqlTransaction();

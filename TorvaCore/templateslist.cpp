@@ -1,17 +1,13 @@
 #include "templateslist.h"
 
-#include "config.h"
+#include "serverrequest.h"
 #include "templatelistxmlhandler.h"
 
 #include <logger.h>
 
 #include <QDir>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegExp>
-#include <QSslConfiguration>
-#include <QSslKey>
-#include <QUrlQuery>
 
 #include <algorithm>
 
@@ -168,25 +164,8 @@ bool TemplatesList::load_from_disk(const QString& src)
 
 bool TemplatesList::load_from_network(const QString& src)
 {
-    QUrl url(src, QUrl::TolerantMode);
-    QUrlQuery query(url);
-    query.addQueryItem(QStringLiteral("tr"), QString::number(Config::getInstance().getNextTrCount()));
-    query.addQueryItem(QStringLiteral("ver"), Config::getInstance().getBuildVersion());
-    url.setQuery(query);
     pst = 0;
-
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    QSslCertificate certificate;
-    QSslKey key;
-    Config::getInstance().getCertificate(certificate);
-    Config::getInstance().getPrivateKey(key);
-    tls.setLocalCertificate(certificate);
-    tls.setPrivateKey(key);
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-
-    QNetworkRequest request(url);
-    request.setSslConfiguration(tls);
-    download = manager.get(request);
+    download = manager.get(ServerRequest::make(QUrl(src, QUrl::TolerantMode)));
     connect(download, &QNetworkReply::downloadProgress, this, &TemplatesList::downloadProgress);
     return true;
 }

@@ -63,6 +63,13 @@ int XmlElement::end(const QString& text, int start)
         const int lt = text.indexOf(QLatin1Char('<'), pos);
         if (lt < 0)
             return -1;
+        const QChar first = lt + 1 < text.size() ? text[lt + 1] : QChar();
+        if (!first.isLetter() && first != QLatin1Char('_') && first != QLatin1Char('/')
+            && first != QLatin1Char('!') && first != QLatin1Char('?')) {
+            // Not markup: a "<" in the text of a plain-text template.
+            pos = lt + 1;
+            continue;
+        }
         if (text.midRef(lt, 4) == QLatin1String("<!--")) {
             const int commentEnd = text.indexOf(QLatin1String("-->"), lt + 4);
             if (commentEnd < 0)

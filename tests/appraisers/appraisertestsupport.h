@@ -31,7 +31,7 @@ inline QStringList rows(const QString& sql)
 {
     QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
     if (!q.exec(sql))
-        return {QStringLiteral("error: ") + q.lastError().text()};
+        return { QStringLiteral("error: ") + q.lastError().text() };
     QStringList result;
     while (q.next()) {
         QStringList fields;
@@ -57,8 +57,8 @@ inline void useFreshDatabase()
 
 inline void emptyAppraiserTables()
 {
-    for (const char* table : {"appraiser", "specialist", "bankaccount2org", "bankaccount2bman", "bankaccount",
-                              "org", "businessman", "appraisalcompany", "bank"})
+    for (const char* table : { "appraiser", "specialist", "bankaccount2org", "bankaccount2bman",
+             "bankaccount", "org", "businessman", "appraisalcompany", "bank" })
         QVERIFY(run(QStringLiteral("delete from ") + QLatin1String(table)));
 }
 
@@ -90,8 +90,12 @@ inline void readBack(const QByteArray& tagList, EvaluationStorage& store)
         for (int i = 0; i < raw.size(); ++i) {
             const QChar c = raw.at(i);
             const QChar next = i + 1 < raw.size() ? raw.at(i + 1) : QChar();
-            if (c == QLatin1Char('\\') && (next == QLatin1Char('\\') || next == QLatin1Char('n') || next == QLatin1Char('r'))) {
-                value += next == QLatin1Char('n') ? QChar('\n') : next == QLatin1Char('r') ? QChar('\r') : next;
+            if (c == QLatin1Char('\\')
+                && (next == QLatin1Char('\\') || next == QLatin1Char('n')
+                    || next == QLatin1Char('r'))) {
+                value += next == QLatin1Char('n') ? QChar('\n')
+                    : next == QLatin1Char('r')    ? QChar('\r')
+                                                  : next;
                 ++i;
             } else {
                 value += c;

@@ -31,7 +31,7 @@ void fillPolicy(AppraisalCompany& c)
 }
 
 void fillOrg(AppraisalCompany& c, const QString& name = QStringLiteral("Эксперт"),
-             const QString& inn = QStringLiteral("7701000001"))
+    const QString& inn = QStringLiteral("7701000001"))
 {
     c.setType(ORG);
     fillPolicy(c);
@@ -102,16 +102,17 @@ QStringList tagLines(AppraisalCompany& c, int index)
 // Every field of a company and its details as "name=value" report answers.
 QStringList answers(AppraisalCompany& c)
 {
-    QStringList tags = {"ТИП_ОЦЕНОЧНОЙ_КОМПАНИИ"};
+    QStringList tags = { "ТИП_ОЦЕНОЧНОЙ_КОМПАНИИ" };
     QString suffix = c.getType() == ORG ? "_ЮЛ_ОЦЕН_КОМП" : "_ИП_ОЦЕН_КОМП";
-    for (const char* base : {"СТРАХ_ПОЛИС", "СТРАХОВАЯ_КОМПАНИЯ", "ДАТА_СОСТ_СТРАХ_ПОЛИСА", "ЛИМИТ_ОТВЕТСТВ",
-                             "ДОПОЛН_ОТВЕТСТВ", "ДОПОЛН_ИНФОРМАЦИЯ", "ПРАВОВАЯ_ФОРМА", "НАИМЕНОВАНИЕ",
-                             "МЕСТО_РЕГИСТРАЦИИ", "ИНН", "ОГРН", "ДАТА_ОГРН", "КПП", "ФИО_РУКОВОДИТЕЛЯ",
-                             "ФИО_РУКОВОДИТЕЛЯ_РП", "ДОЛЖНОСТЬ_РУКОВОДИТЕЛЯ", "ДОЛЖНОСТЬ_РУКОВОДИТЕЛЯ_РП",
-                             "ДОКУМЕНТ_РУКОВОДИТЕЛЯ", "ФИО_БУХГАЛТЕРА", "ДОЛЖНОСТЬ_БУХГАЛТЕРА", "УСНО",
-                             "ТЕЛЕФОН", "ЭЛ_АДРЕС", "ИМЯ", "ОТЧЕСТВО", "ФАМИЛИЯ", "ЭЛЕКТРОННАЯ_ПОЧТА",
-                             "ДАТА_ПРИСВОЕНИЯ", "ДОКУМЕНТ", "СЕРИЯ_ДОКУМЕНТА", "НОМЕР_ДОКУМЕНТА",
-                             "ДАТА_ДОКУМЕНТА", "НАИМЕНОВАНИЕ_БАНКА", "РАСЧ_СЧЕТ", "КОРР_СЧЕТ", "БИК"})
+    for (const char* base :
+        { "СТРАХ_ПОЛИС", "СТРАХОВАЯ_КОМПАНИЯ", "ДАТА_СОСТ_СТРАХ_ПОЛИСА", "ЛИМИТ_ОТВЕТСТВ",
+            "ДОПОЛН_ОТВЕТСТВ", "ДОПОЛН_ИНФОРМАЦИЯ", "ПРАВОВАЯ_ФОРМА", "НАИМЕНОВАНИЕ",
+            "МЕСТО_РЕГИСТРАЦИИ", "ИНН", "ОГРН", "ДАТА_ОГРН", "КПП", "ФИО_РУКОВОДИТЕЛЯ",
+            "ФИО_РУКОВОДИТЕЛЯ_РП", "ДОЛЖНОСТЬ_РУКОВОДИТЕЛЯ", "ДОЛЖНОСТЬ_РУКОВОДИТЕЛЯ_РП",
+            "ДОКУМЕНТ_РУКОВОДИТЕЛЯ", "ФИО_БУХГАЛТЕРА", "ДОЛЖНОСТЬ_БУХГАЛТЕРА", "УСНО", "ТЕЛЕФОН",
+            "ЭЛ_АДРЕС", "ИМЯ", "ОТЧЕСТВО", "ФАМИЛИЯ", "ЭЛЕКТРОННАЯ_ПОЧТА", "ДАТА_ПРИСВОЕНИЯ",
+            "ДОКУМЕНТ", "СЕРИЯ_ДОКУМЕНТА", "НОМЕР_ДОКУМЕНТА", "ДАТА_ДОКУМЕНТА",
+            "НАИМЕНОВАНИЕ_БАНКА", "РАСЧ_СЧЕТ", "КОРР_СЧЕТ", "БИК" })
         tags << QString::fromUtf8(base) + suffix;
     tags << "ДОКУМЕНТ" + suffix + "_ВЫДАН";
     QStringList result;
@@ -145,8 +146,7 @@ QPixmap picture(Qt::GlobalColor color)
 
 } // namespace
 
-class TestAppraisalCompany : public QObject
-{
+class TestAppraisalCompany : public QObject {
     Q_OBJECT
 
 private slots:
@@ -186,7 +186,8 @@ void TestAppraisalCompany::initTestCase()
 void TestAppraisalCompany::init()
 {
     emptyAppraiserTables();
-    QVERIFY(run("insert into bank (bic, raccount, name) values ('044525225', '30101810400000000225', 'ПАО Сбербанк')"));
+    QVERIFY(run("insert into bank (bic, raccount, name) values ('044525225', "
+                "'30101810400000000225', 'ПАО Сбербанк')"));
 }
 
 void TestAppraisalCompany::firstSaveInsertsSecondUpdates_data()
@@ -212,7 +213,7 @@ void TestAppraisalCompany::firstSaveInsertsSecondUpdates()
     QCOMPARE(count(details), 1);
     QCOMPARE(count("bankaccount"), 1);
     QCOMPARE(count(link), 1);
-    QCOMPARE(rows("select id_apprcomp from " + details), QStringList{QString::number(id)});
+    QCOMPARE(rows("select id_apprcomp from " + details), QStringList { QString::number(id) });
 
     c.setPolicyNumber(QStringLiteral("ПОЛ-2"));
     QString v = QStringLiteral("40702810000000000009");
@@ -222,14 +223,15 @@ void TestAppraisalCompany::firstSaveInsertsSecondUpdates()
     QCOMPARE(count(details), 1);
     QCOMPARE(count("bankaccount"), 1);
     QCOMPARE(count(link), 1);
-    QCOMPARE(rows("select police_number from appraisalcompany"), QStringList{"ПОЛ-2"});
-    QCOMPARE(rows("select account from bankaccount"), QStringList{"40702810000000000009"});
+    QCOMPARE(rows("select police_number from appraisalcompany"), QStringList { "ПОЛ-2" });
+    QCOMPARE(rows("select account from bankaccount"), QStringList { "40702810000000000009" });
 
     AppraisalCompany loaded(id);
     QCOMPARE(loaded.getType(), customertype_t(kind));
     const QStringList loadedAnswers = answers(loaded);
     QCOMPARE(loadedAnswers.size(), 27);
-    QVERIFY(loadedAnswers.contains("СТРАХ_ПОЛИС" + QString(isOrg ? "_ЮЛ" : "_ИП") + "_ОЦЕН_КОМП=ПОЛ-2"));
+    QVERIFY(loadedAnswers.contains(
+        "СТРАХ_ПОЛИС" + QString(isOrg ? "_ЮЛ" : "_ИП") + "_ОЦЕН_КОМП=ПОЛ-2"));
     c.load(id);
     QCOMPARE(loadedAnswers, answers(c));
     QPixmap logo;
@@ -248,18 +250,22 @@ void TestAppraisalCompany::storedCompanyTurnedLegalEntityGetsOrgRow()
     AppraisalCompany edited(id);
     fillOrg(edited, QStringLiteral("Бывший ИП"));
     QVERIFY(edited.save());
-    QCOMPARE(rows("select id_apprcomp, name, inn from org"), QStringList{QString::number(id) + "|Бывший ИП|7701000001"});
-    QCOMPARE(rows("select count(*) from bankaccount2org b join org o using (id_org) join bankaccount a using (id_ba)"),
-             QStringList{"1"});
+    QCOMPARE(rows("select id_apprcomp, name, inn from org"),
+        QStringList { QString::number(id) + "|Бывший ИП|7701000001" });
+    QCOMPARE(rows("select count(*) from bankaccount2org b join org o using (id_org) join "
+                  "bankaccount a using (id_ba)"),
+        QStringList { "1" });
     QVERIFY(edited.save());
     QCOMPARE(count("org"), 1);
 
     AppraisalCompanyCatalog::getInstance().load();
-    QCOMPARE(AppraisalCompanyCatalog::getInstance().getNames().value(id), QStringLiteral("Бывший ИП (ЮЛ)"));
+    QCOMPARE(AppraisalCompanyCatalog::getInstance().getNames().value(id),
+        QStringLiteral("Бывший ИП (ЮЛ)"));
     AppraisalCompany reloaded(id);
     QString name;
     QCOMPARE(reloaded.getOrg().getName(name), QStringLiteral("Бывший ИП"));
-    QCOMPARE(reloaded.getOrg().getBankAccount().getAccount(name), QStringLiteral("40702810000000000001"));
+    QCOMPARE(reloaded.getOrg().getBankAccount().getAccount(name),
+        QStringLiteral("40702810000000000001"));
 }
 
 void TestAppraisalCompany::linkToMissingBankAccount()
@@ -276,9 +282,10 @@ void TestAppraisalCompany::linkToMissingBankAccount()
     QVERIFY(c.save());
 
     const QString newId = rows("select id_ba from bankaccount").value(0);
-    QCOMPARE(rows("select id_org, id_ba from bankaccount2org"), QStringList{"3|" + newId});
+    QCOMPARE(rows("select id_org, id_ba from bankaccount2org"), QStringList { "3|" + newId });
     AppraisalCompany reloaded(7);
-    QCOMPARE(reloaded.getOrg().getBankAccount().getAccount(value), QStringLiteral("40702810000000000077"));
+    QCOMPARE(reloaded.getOrg().getBankAccount().getAccount(value),
+        QStringLiteral("40702810000000000077"));
 }
 
 void TestAppraisalCompany::bankDirectoryCompletion_data()
@@ -286,9 +293,15 @@ void TestAppraisalCompany::bankDirectoryCompletion_data()
     QTest::addColumn<QString>("bic");
     QTest::addColumn<QString>("bank");
     QTest::addColumn<QString>("corr");
-    QTest::newRow("known") << "044525225" << "ПАО Сбербанк" << "30101810400000000225";
-    QTest::newRow("unknown") << "000000000" << "" << "";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("known") << "044525225"
+                           << "ПАО Сбербанк"
+                           << "30101810400000000225";
+    QTest::newRow("unknown") << "000000000"
+                             << ""
+                             << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void TestAppraisalCompany::bankDirectoryCompletion()
@@ -314,7 +327,8 @@ void TestAppraisalCompany::brokenInvariantsThrow()
     QVERIFY(run("insert into appraisalcompany (id_apprcomp, companytype) values (5, 1)"));
     QVERIFY_EXCEPTION_THROWN(AppraisalCompany(4711), TorvaException);
     QVERIFY_EXCEPTION_THROWN(AppraisalCompany(5), TorvaException);
-    QVERIFY_EXCEPTION_THROWN(AppraisalCompanyCatalog::getInstance().getAppraisalCompany(4711), TorvaException);
+    QVERIFY_EXCEPTION_THROWN(
+        AppraisalCompanyCatalog::getInstance().getAppraisalCompany(4711), TorvaException);
 
     AppraisalCompany c;
     QVERIFY_EXCEPTION_THROWN(c.setType(PEOPLE), TorvaException);
@@ -329,12 +343,15 @@ void TestAppraisalCompany::brokenInvariantsThrow()
 
 void TestAppraisalCompany::catalogDisplayNames()
 {
-    QVERIFY(run("insert into appraisalcompany (id_apprcomp, companytype) values (1, 0), (2, 0), (3, 2), (4, 2), (5, 1)"));
+    QVERIFY(run("insert into appraisalcompany (id_apprcomp, companytype) values (1, 0), (2, 0), "
+                "(3, 2), (4, 2), (5, 1)"));
     QVERIFY(run("insert into org (id_apprcomp, name) values (1, 'Эксперт')"));
-    QVERIFY(run("insert into businessman (id_apprcomp, firstname, lastname) values (4, 'Иван', 'Иванов')"));
+    QVERIFY(run(
+        "insert into businessman (id_apprcomp, firstname, lastname) values (4, 'Иван', 'Иванов')"));
 
     AppraisalCompanyCatalog::getInstance().load();
-    const QMap<int, QString> expected{{1, "Эксперт (ЮЛ)"}, {2, " (ЮЛ)"}, {3, "   (ИП)"}, {4, "Иванов Иван  (ИП)"}};
+    const QMap<int, QString> expected { { 1, "Эксперт (ЮЛ)" }, { 2, " (ЮЛ)" }, { 3, "   (ИП)" },
+        { 4, "Иванов Иван  (ИП)" } };
     QCOMPARE(AppraisalCompanyCatalog::getInstance().getNames(), expected);
 
     // The display name of the stored entrepreneur matches its catalog entry.
@@ -346,7 +363,7 @@ void TestAppraisalCompany::catalogDisplayNames()
 
 void TestAppraisalCompany::catalogFindIndex()
 {
-    for (const char* name : {"Гамма", "Альфа", "Альфа"}) {
+    for (const char* name : { "Гамма", "Альфа", "Альфа" }) {
         AppraisalCompany c;
         fillOrg(c, QString::fromUtf8(name));
         QVERIFY(c.save());
@@ -367,59 +384,44 @@ void TestAppraisalCompany::fileLinesInOrder_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("legal entity") << int(ORG)
-                                  << QStringList{"ТИП_ОЦЕНОЧНОЙ_КОМПАНИИ_1=Юридическое лицо",
-                                                 "ДАТА_СОСТ_СТРАХ_ПОЛИСА_ЮЛ_ОЦЕН_КОМП_1=01.03.2015",
-                                                 "ДОПОЛН_ИНФОРМАЦИЯ_ЮЛ_ОЦЕН_КОМП_1=Оценка с 1998 года",
-                                                 "ДОПОЛН_ОТВЕТСТВ_ЮЛ_ОЦЕН_КОМП_1=Нет",
-                                                 "ЛИМИТ_ОТВЕТСТВ_ЮЛ_ОЦЕН_КОМП_1=5000000",
-                                                 "СТРАХ_ПОЛИС_ЮЛ_ОЦЕН_КОМП_1=ПОЛ-1",
-                                                 "СТРАХОВАЯ_КОМПАНИЯ_ЮЛ_ОЦЕН_КОМП_1=РЕСО",
-                                                 "ДАТА_ОГРН_ЮЛ_ОЦЕН_КОМП_1=14.08.2002",
-                                                 "ДОКУМЕНТ_РУКОВОДИТЕЛЯ_ЮЛ_ОЦЕН_КОМП_1=Устав",
-                                                 "ДОЛЖНОСТЬ_БУХГАЛТЕРА_ЮЛ_ОЦЕН_КОМП_1=главный бухгалтер",
-                                                 "ДОЛЖНОСТЬ_РУКОВОДИТЕЛЯ_РП_ЮЛ_ОЦЕН_КОМП_1=директора",
-                                                 "ДОЛЖНОСТЬ_РУКОВОДИТЕЛЯ_ЮЛ_ОЦЕН_КОМП_1=директор",
-                                                 "ИНН_ЮЛ_ОЦЕН_КОМП_1=7701000001",
-                                                 "КПП_ЮЛ_ОЦЕН_КОМП_1=770101001",
-                                                 "МЕСТО_РЕГИСТРАЦИИ_ЮЛ_ОЦЕН_КОМП_1=Москва",
-                                                 "НАИМЕНОВАНИЕ_ЮЛ_ОЦЕН_КОМП_1=Эксперт",
-                                                 "ОГРН_ЮЛ_ОЦЕН_КОМП_1=1027700000001",
-                                                 "ПРАВОВАЯ_ФОРМА_ЮЛ_ОЦЕН_КОМП_1=Общество с ограниченной ответственностью",
-                                                 "ТЕЛЕФОН_ЮЛ_ОЦЕН_КОМП_1=+7 495 000-00-00",
-                                                 "УСНО_ЮЛ_ОЦЕН_КОМП_1=Да",
-                                                 "ФИО_БУХГАЛТЕРА_ЮЛ_ОЦЕН_КОМП_1=Сидорова А. А.",
-                                                 "ФИО_РУКОВОДИТЕЛЯ_РП_ЮЛ_ОЦЕН_КОМП_1=Иванова И. И.",
-                                                 "ФИО_РУКОВОДИТЕЛЯ_ЮЛ_ОЦЕН_КОМП_1=Иванов И. И.",
-                                                 "ЭЛ_АДРЕС_ЮЛ_ОЦЕН_КОМП_1=mail@example.ru",
-                                                 "НАИМЕНОВАНИЕ_БАНКА_ЮЛ_ОЦЕН_КОМП_1=ПАО Сбербанк",
-                                                 "БИК_ЮЛ_ОЦЕН_КОМП_1=044525225",
-                                                 "РАСЧ_СЧЕТ_ЮЛ_ОЦЕН_КОМП_1=40702810000000000001",
-                                                 "КОРР_СЧЕТ_ЮЛ_ОЦЕН_КОМП_1=30101810400000000225"};
-    QTest::newRow("entrepreneur") << int(BUSINESSMAN)
-                                  << QStringList{"ТИП_ОЦЕНОЧНОЙ_КОМПАНИИ_1=Индивидуальный предприниматель",
-                                                 "ДАТА_СОСТ_СТРАХ_ПОЛИСА_ИП_ОЦЕН_КОМП_1=01.03.2015",
-                                                 "ДОПОЛН_ИНФОРМАЦИЯ_ИП_ОЦЕН_КОМП_1=Оценка с 1998 года",
-                                                 "ДОПОЛН_ОТВЕТСТВ_ИП_ОЦЕН_КОМП_1=Нет",
-                                                 "ЛИМИТ_ОТВЕТСТВ_ИП_ОЦЕН_КОМП_1=5000000",
-                                                 "СТРАХ_ПОЛИС_ИП_ОЦЕН_КОМП_1=ПОЛ-1",
-                                                 "СТРАХОВАЯ_КОМПАНИЯ_ИП_ОЦЕН_КОМП_1=РЕСО",
-                                                 "ИМЯ_ИП_ОЦЕН_КОМП_1=Пётр",
-                                                 "ОТЧЕСТВО_ИП_ОЦЕН_КОМП_1=Петрович",
-                                                 "ФАМИЛИЯ_ИП_ОЦЕН_КОМП_1=Смирнов",
-                                                 "МЕСТО_РЕГИСТРАЦИИ_ИП_ОЦЕН_КОМП_1=Тула",
-                                                 "ИНН_ИП_ОЦЕН_КОМП_1=770200000002",
-                                                 "ЭЛЕКТРОННАЯ_ПОЧТА_ИП_ОЦЕН_КОМП_1=ip@example.ru",
-                                                 "ТЕЛЕФОН_ИП_ОЦЕН_КОМП_1=+7 487 000-00-00",
-                                                 "ОГРН_ИП_ОЦЕН_КОМП_1=304770000000001",
-                                                 "ДАТА_ПРИСВОЕНИЯ_ИП_ОЦЕН_КОМП_1=10.02.2004",
-                                                 "УСНО_ИП_ОЦЕН_КОМП_1=Нет",
-                                                 "ФИО_БУХГАЛТЕРА_ИП_ОЦЕН_КОМП_1=Смирнова М. П.",
-                                                 "ДОЛЖНОСТЬ_БУХГАЛТЕРА_ИП_ОЦЕН_КОМП_1=бухгалтер",
-                                                 "НАИМЕНОВАНИЕ_БАНКА_ИП_ОЦЕН_КОМП_1=",
-                                                 "БИК_ИП_ОЦЕН_КОМП_1=044525999",
-                                                 "РАСЧ_СЧЕТ_ИП_ОЦЕН_КОМП_1=40802810000000000002",
-                                                 "КОРР_СЧЕТ_ИП_ОЦЕН_КОМП_1="};
+    QTest::newRow("legal entity")
+        << int(ORG)
+        << QStringList { "ТИП_ОЦЕНОЧНОЙ_КОМПАНИИ_1=Юридическое лицо",
+               "ДАТА_СОСТ_СТРАХ_ПОЛИСА_ЮЛ_ОЦЕН_КОМП_1=01.03.2015",
+               "ДОПОЛН_ИНФОРМАЦИЯ_ЮЛ_ОЦЕН_КОМП_1=Оценка с 1998 года",
+               "ДОПОЛН_ОТВЕТСТВ_ЮЛ_ОЦЕН_КОМП_1=Нет", "ЛИМИТ_ОТВЕТСТВ_ЮЛ_ОЦЕН_КОМП_1=5000000",
+               "СТРАХ_ПОЛИС_ЮЛ_ОЦЕН_КОМП_1=ПОЛ-1", "СТРАХОВАЯ_КОМПАНИЯ_ЮЛ_ОЦЕН_КОМП_1=РЕСО",
+               "ДАТА_ОГРН_ЮЛ_ОЦЕН_КОМП_1=14.08.2002", "ДОКУМЕНТ_РУКОВОДИТЕЛЯ_ЮЛ_ОЦЕН_КОМП_1=Устав",
+               "ДОЛЖНОСТЬ_БУХГАЛТЕРА_ЮЛ_ОЦЕН_КОМП_1=главный бухгалтер",
+               "ДОЛЖНОСТЬ_РУКОВОДИТЕЛЯ_РП_ЮЛ_ОЦЕН_КОМП_1=директора",
+               "ДОЛЖНОСТЬ_РУКОВОДИТЕЛЯ_ЮЛ_ОЦЕН_КОМП_1=директор", "ИНН_ЮЛ_ОЦЕН_КОМП_1=7701000001",
+               "КПП_ЮЛ_ОЦЕН_КОМП_1=770101001", "МЕСТО_РЕГИСТРАЦИИ_ЮЛ_ОЦЕН_КОМП_1=Москва",
+               "НАИМЕНОВАНИЕ_ЮЛ_ОЦЕН_КОМП_1=Эксперт", "ОГРН_ЮЛ_ОЦЕН_КОМП_1=1027700000001",
+               "ПРАВОВАЯ_ФОРМА_ЮЛ_ОЦЕН_КОМП_1=Общество с ограниченной ответственностью",
+               "ТЕЛЕФОН_ЮЛ_ОЦЕН_КОМП_1=+7 495 000-00-00", "УСНО_ЮЛ_ОЦЕН_КОМП_1=Да",
+               "ФИО_БУХГАЛТЕРА_ЮЛ_ОЦЕН_КОМП_1=Сидорова А. А.",
+               "ФИО_РУКОВОДИТЕЛЯ_РП_ЮЛ_ОЦЕН_КОМП_1=Иванова И. И.",
+               "ФИО_РУКОВОДИТЕЛЯ_ЮЛ_ОЦЕН_КОМП_1=Иванов И. И.",
+               "ЭЛ_АДРЕС_ЮЛ_ОЦЕН_КОМП_1=mail@example.ru",
+               "НАИМЕНОВАНИЕ_БАНКА_ЮЛ_ОЦЕН_КОМП_1=ПАО Сбербанк", "БИК_ЮЛ_ОЦЕН_КОМП_1=044525225",
+               "РАСЧ_СЧЕТ_ЮЛ_ОЦЕН_КОМП_1=40702810000000000001",
+               "КОРР_СЧЕТ_ЮЛ_ОЦЕН_КОМП_1=30101810400000000225" };
+    QTest::newRow("entrepreneur")
+        << int(BUSINESSMAN)
+        << QStringList { "ТИП_ОЦЕНОЧНОЙ_КОМПАНИИ_1=Индивидуальный предприниматель",
+               "ДАТА_СОСТ_СТРАХ_ПОЛИСА_ИП_ОЦЕН_КОМП_1=01.03.2015",
+               "ДОПОЛН_ИНФОРМАЦИЯ_ИП_ОЦЕН_КОМП_1=Оценка с 1998 года",
+               "ДОПОЛН_ОТВЕТСТВ_ИП_ОЦЕН_КОМП_1=Нет", "ЛИМИТ_ОТВЕТСТВ_ИП_ОЦЕН_КОМП_1=5000000",
+               "СТРАХ_ПОЛИС_ИП_ОЦЕН_КОМП_1=ПОЛ-1", "СТРАХОВАЯ_КОМПАНИЯ_ИП_ОЦЕН_КОМП_1=РЕСО",
+               "ИМЯ_ИП_ОЦЕН_КОМП_1=Пётр", "ОТЧЕСТВО_ИП_ОЦЕН_КОМП_1=Петрович",
+               "ФАМИЛИЯ_ИП_ОЦЕН_КОМП_1=Смирнов", "МЕСТО_РЕГИСТРАЦИИ_ИП_ОЦЕН_КОМП_1=Тула",
+               "ИНН_ИП_ОЦЕН_КОМП_1=770200000002", "ЭЛЕКТРОННАЯ_ПОЧТА_ИП_ОЦЕН_КОМП_1=ip@example.ru",
+               "ТЕЛЕФОН_ИП_ОЦЕН_КОМП_1=+7 487 000-00-00", "ОГРН_ИП_ОЦЕН_КОМП_1=304770000000001",
+               "ДАТА_ПРИСВОЕНИЯ_ИП_ОЦЕН_КОМП_1=10.02.2004", "УСНО_ИП_ОЦЕН_КОМП_1=Нет",
+               "ФИО_БУХГАЛТЕРА_ИП_ОЦЕН_КОМП_1=Смирнова М. П.",
+               "ДОЛЖНОСТЬ_БУХГАЛТЕРА_ИП_ОЦЕН_КОМП_1=бухгалтер",
+               "НАИМЕНОВАНИЕ_БАНКА_ИП_ОЦЕН_КОМП_1=", "БИК_ИП_ОЦЕН_КОМП_1=044525999",
+               "РАСЧ_СЧЕТ_ИП_ОЦЕН_КОМП_1=40802810000000000002", "КОРР_СЧЕТ_ИП_ОЦЕН_КОМП_1=" };
 }
 
 void TestAppraisalCompany::fileLinesInOrder()
@@ -460,8 +462,8 @@ void TestAppraisalCompany::readBackFromEvaluation()
     if (kind == BUSINESSMAN) {
         // The identity document stays in the catalog database.
         for (QString& line : expected) {
-            if (line.startsWith("ДОКУМЕНТ_") || line.startsWith("СЕРИЯ_ДОКУМЕНТА") || line.startsWith("НОМЕР_ДОКУМЕНТА")
-                || line.startsWith("ДАТА_ДОКУМЕНТА"))
+            if (line.startsWith("ДОКУМЕНТ_") || line.startsWith("СЕРИЯ_ДОКУМЕНТА")
+                || line.startsWith("НОМЕР_ДОКУМЕНТА") || line.startsWith("ДАТА_ДОКУМЕНТА"))
                 line = line.section('=', 0, 0) + "=";
         }
     }
@@ -490,12 +492,11 @@ void TestAppraisalCompany::logoFoundByInn()
     stored.setLogo(picture(Qt::blue));
     QVERIFY(stored.save());
 
-    struct Case
-    {
+    struct Case {
         const char* inn;
         bool logo;
     };
-    for (const Case& test : {Case{"7701999999", true}, Case{"7701000000", false}}) {
+    for (const Case& test : { Case { "7701999999", true }, Case { "7701000000", false } }) {
         AppraisalCompany source;
         fillOrg(source, QStringLiteral("Копия"), QString::fromUtf8(test.inn));
         QBuffer out;
@@ -526,20 +527,32 @@ void TestAppraisalCompany::reportTags_data()
 
     const int O = ORG;
     const int B = BUSINESSMAN;
-    QTest::newRow("policy date") << O << "ДАТА_СОСТ_СТРАХ_ПОЛИСА_ЮЛ_ОЦЕН_КОМП" << int(NONE) << true << "01.03.2015";
-    QTest::newRow("policy year") << O << "ДАТА_СОСТ_СТРАХ_ПОЛИСА_ЮЛ_ОЦЕН_КОМП" << int(YEAR) << true << "2015";
-    QTest::newRow("overlimit false") << O << "ДОПОЛН_ОТВЕТСТВ_ЮЛ_ОЦЕН_КОМП" << int(NONE) << true << "Нет";
+    QTest::newRow("policy date") << O << "ДАТА_СОСТ_СТРАХ_ПОЛИСА_ЮЛ_ОЦЕН_КОМП" << int(NONE) << true
+                                 << "01.03.2015";
+    QTest::newRow("policy year") << O << "ДАТА_СОСТ_СТРАХ_ПОЛИСА_ЮЛ_ОЦЕН_КОМП" << int(YEAR) << true
+                                 << "2015";
+    QTest::newRow("overlimit false")
+        << O << "ДОПОЛН_ОТВЕТСТВ_ЮЛ_ОЦЕН_КОМП" << int(NONE) << true << "Нет";
     QTest::newRow("org name") << O << "НАИМЕНОВАНИЕ_ЮЛ_ОЦЕН_КОМП" << int(NONE) << true << "Эксперт";
-    QTest::newRow("legal form initials") << O << "ПРАВОВАЯ_ФОРМА_ЮЛ_ОЦЕН_КОМП" << int(ABBREVIATION) << true << "ООО";
-    QTest::newRow("org account") << O << "РАСЧ_СЧЕТ_ЮЛ_ОЦЕН_КОМП" << int(NONE) << true << "40702810000000000001";
+    QTest::newRow("legal form initials")
+        << O << "ПРАВОВАЯ_ФОРМА_ЮЛ_ОЦЕН_КОМП" << int(ABBREVIATION) << true << "ООО";
+    QTest::newRow("org account") << O << "РАСЧ_СЧЕТ_ЮЛ_ОЦЕН_КОМП" << int(NONE) << true
+                                 << "40702810000000000001";
     QTest::newRow("kind tag") << O << "ТИП_ОЦЕНОЧНОЙ_КОМПАНИИ" << int(NONE) << false << "-";
-    QTest::newRow("entrepreneur tag of org") << O << "СТРАХ_ПОЛИС_ИП_ОЦЕН_КОМП" << int(NONE) << false << "-";
-    QTest::newRow("customer name") << O << "НАИМЕНОВАНИЕ_КОМПАНИИ_ЗАКАЗЧИКА_ЮЛ" << int(NONE) << false << "-";
-    QTest::newRow("entrepreneur policy") << B << "СТРАХ_ПОЛИС_ИП_ОЦЕН_КОМП" << int(NONE) << true << "ПОЛ-1";
-    QTest::newRow("entrepreneur short name") << B << "ИМЯ_ИП_ОЦЕН_КОМП" << int(SHORT) << true << "П.";
-    QTest::newRow("entrepreneur document") << B << "ДОКУМЕНТ_ИП_ОЦЕН_КОМП_ВЫДАН" << int(NONE) << true << "ОВД Тулы";
-    QTest::newRow("entrepreneur bic") << B << "БИК_ИП_ОЦЕН_КОМП" << int(NONE) << true << "044525999";
-    QTest::newRow("org tag of entrepreneur") << B << "НАИМЕНОВАНИЕ_ЮЛ_ОЦЕН_КОМП" << int(NONE) << false << "-";
+    QTest::newRow("entrepreneur tag of org")
+        << O << "СТРАХ_ПОЛИС_ИП_ОЦЕН_КОМП" << int(NONE) << false << "-";
+    QTest::newRow("customer name")
+        << O << "НАИМЕНОВАНИЕ_КОМПАНИИ_ЗАКАЗЧИКА_ЮЛ" << int(NONE) << false << "-";
+    QTest::newRow("entrepreneur policy")
+        << B << "СТРАХ_ПОЛИС_ИП_ОЦЕН_КОМП" << int(NONE) << true << "ПОЛ-1";
+    QTest::newRow("entrepreneur short name")
+        << B << "ИМЯ_ИП_ОЦЕН_КОМП" << int(SHORT) << true << "П.";
+    QTest::newRow("entrepreneur document")
+        << B << "ДОКУМЕНТ_ИП_ОЦЕН_КОМП_ВЫДАН" << int(NONE) << true << "ОВД Тулы";
+    QTest::newRow("entrepreneur bic")
+        << B << "БИК_ИП_ОЦЕН_КОМП" << int(NONE) << true << "044525999";
+    QTest::newRow("org tag of entrepreneur")
+        << B << "НАИМЕНОВАНИЕ_ЮЛ_ОЦЕН_КОМП" << int(NONE) << false << "-";
 }
 
 void TestAppraisalCompany::reportTags()
@@ -565,19 +578,27 @@ void TestAppraisalCompany::failedSaveCommitsNothing_data()
     QTest::addColumn<QString>("breakIt");
     QTest::addColumn<QString>("mendIt");
 
-    const QString trigger = "create trigger refuse before insert on %1 begin select raise(abort, 'refused'); end";
+    const QString trigger
+        = "create trigger refuse before insert on %1 begin select raise(abort, 'refused'); end";
     const QString drop = "drop trigger refuse";
     QTest::newRow("new org, details table missing")
-        << int(ORG) << false << "alter table org rename to org_gone" << "alter table org_gone rename to org";
-    QTest::newRow("new org, account link refused") << int(ORG) << false << trigger.arg("bankaccount2org") << drop;
-    QTest::newRow("new entrepreneur, account refused") << int(BUSINESSMAN) << false << trigger.arg("bankaccount") << drop;
+        << int(ORG) << false << "alter table org rename to org_gone"
+        << "alter table org_gone rename to org";
+    QTest::newRow("new org, account link refused")
+        << int(ORG) << false << trigger.arg("bankaccount2org") << drop;
+    QTest::newRow("new entrepreneur, account refused")
+        << int(BUSINESSMAN) << false << trigger.arg("bankaccount") << drop;
     QTest::newRow("new entrepreneur, account link refused")
         << int(BUSINESSMAN) << false << trigger.arg("bankaccount2bman") << drop;
-    QTest::newRow("new org, read-only database") << int(ORG) << false << "pragma query_only = 1" << "pragma query_only = 0";
-    QTest::newRow("stored org, read-only database") << int(ORG) << true << "pragma query_only = 1" << "pragma query_only = 0";
+    QTest::newRow("new org, read-only database") << int(ORG) << false << "pragma query_only = 1"
+                                                 << "pragma query_only = 0";
+    QTest::newRow("stored org, read-only database") << int(ORG) << true << "pragma query_only = 1"
+                                                    << "pragma query_only = 0";
     QTest::newRow("stored entrepreneur, details update refused")
         << int(BUSINESSMAN) << true
-        << "create trigger refuse before update on businessman begin select raise(abort, 'refused'); end" << drop;
+        << "create trigger refuse before update on businessman begin select raise(abort, "
+           "'refused'); end"
+        << drop;
 }
 
 void TestAppraisalCompany::failedSaveCommitsNothing()
@@ -586,7 +607,8 @@ void TestAppraisalCompany::failedSaveCommitsNothing()
     QFETCH(bool, stored);
     QFETCH(QString, breakIt);
     QFETCH(QString, mendIt);
-    const QStringList tables{"appraisalcompany", "org", "businessman", "bankaccount", "bankaccount2org", "bankaccount2bman"};
+    const QStringList tables { "appraisalcompany", "org", "businessman", "bankaccount",
+        "bankaccount2org", "bankaccount2bman" };
     auto snapshot = [&tables] {
         QStringList all;
         for (const QString& table : tables)
@@ -612,7 +634,7 @@ void TestAppraisalCompany::failedSaveCommitsNothing()
     QCOMPARE(count(kind == ORG ? "org" : "businessman"), 1);
     QCOMPARE(count("bankaccount"), 1);
     QCOMPARE(count(kind == ORG ? "bankaccount2org" : "bankaccount2bman"), 1);
-    QCOMPARE(rows("select police_number from appraisalcompany"), QStringList{"ПОЛ-9"});
+    QCOMPARE(rows("select police_number from appraisalcompany"), QStringList { "ПОЛ-9" });
 }
 
 QTEST_MAIN(TestAppraisalCompany)

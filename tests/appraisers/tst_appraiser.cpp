@@ -36,12 +36,13 @@ QStringList fields(const Appraiser& a)
 {
     QString f, m, l, loc, info, cat, dn, ds, dorg, sro, sron, srol, in, iorg;
     QDate dd, id;
-    return {QString::number(a.getType()), a.getFirstName(f), a.getMiddleName(m), a.getLastName(l),
-            a.getLocation(loc), a.getAddInfo(info), a.getCategory(cat), a.getDiplomNumber(dn),
-            a.getDiplomSerial(ds), a.getDiplomOrg(dorg), a.getDiplomDate(dd).toString(Qt::ISODate),
-            a.getSRO(sro), a.getSRONumber(sron), a.getSROLocation(srol), a.getInsurNumber(in),
-            a.getInsurOrg(iorg), a.getInsurDate(id).toString(Qt::ISODate), QString::number(a.getInsurLimit()),
-            QString::number(a.getAge()), a.getAdditionalResponsilbility() ? "yes" : "no"};
+    return { QString::number(a.getType()), a.getFirstName(f), a.getMiddleName(m), a.getLastName(l),
+        a.getLocation(loc), a.getAddInfo(info), a.getCategory(cat), a.getDiplomNumber(dn),
+        a.getDiplomSerial(ds), a.getDiplomOrg(dorg), a.getDiplomDate(dd).toString(Qt::ISODate),
+        a.getSRO(sro), a.getSRONumber(sron), a.getSROLocation(srol), a.getInsurNumber(in),
+        a.getInsurOrg(iorg), a.getInsurDate(id).toString(Qt::ISODate),
+        QString::number(a.getInsurLimit()), QString::number(a.getAge()),
+        a.getAdditionalResponsilbility() ? "yes" : "no" };
 }
 
 int onlySpecialistId()
@@ -51,8 +52,7 @@ int onlySpecialistId()
 
 } // namespace
 
-class TestAppraiser : public QObject
-{
+class TestAppraiser : public QObject {
     Q_OBJECT
 
 private slots:
@@ -116,7 +116,7 @@ void TestAppraiser::firstSaveInsertsSecondUpdates()
     QVERIFY(a.save());
     QCOMPARE(count("specialist"), 1);
     QCOMPARE(count("appraiser"), appraiserRows);
-    QCOMPARE(rows("select lastname from specialist"), QStringList{"Сидоров"});
+    QCOMPARE(rows("select lastname from specialist"), QStringList { "Сидоров" });
 
     Appraiser loaded(id);
     QStringList expected = fields(a);
@@ -136,21 +136,23 @@ void TestAppraiser::kindChangeRewritesAppraiserRow()
     QVERIFY(a.save());
     const int id = onlySpecialistId();
     AppraiserCatalog::getInstance().load();
-    QCOMPARE(AppraiserCatalog::getInstance().getNames().value(id), QStringLiteral("Петров Иван Ильич (оценщик)"));
+    QCOMPARE(AppraiserCatalog::getInstance().getNames().value(id),
+        QStringLiteral("Петров Иван Ильич (оценщик)"));
 
     Appraiser edited(id);
     edited.setType(Appraiser::SPECIALIST);
     QVERIFY(edited.save());
     QCOMPARE(count("appraiser"), 0);
     AppraiserCatalog::getInstance().load();
-    QCOMPARE(AppraiserCatalog::getInstance().getNames().value(id), QStringLiteral("Петров Иван Ильич (специалист)"));
+    QCOMPARE(AppraiserCatalog::getInstance().getNames().value(id),
+        QStringLiteral("Петров Иван Ильич (специалист)"));
     QCOMPARE(Appraiser(id).getType(), Appraiser::SPECIALIST);
 
     // Back again on the same object: the appraiser row is written anew.
     edited.setType(Appraiser::APPRAISER);
     QVERIFY(edited.save());
     QCOMPARE(rows("select id_appr, diplom_number, insur_limit from appraiser"),
-             QStringList{QString::number(id) + "|123456|300000"});
+        QStringList { QString::number(id) + "|123456|300000" });
 }
 
 void TestAppraiser::loadingMissingIdLeavesNoTags()
@@ -171,17 +173,18 @@ void TestAppraiser::loadingMissingIdLeavesNoTags()
 
 void TestAppraiser::catalogNames()
 {
-    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (5, 'Анна', 'Яковлева', 'Петровна')"));
+    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (5, "
+                "'Анна', 'Яковлева', 'Петровна')"));
     QVERIFY(run("insert into specialist (id_spec) values (3)"));
-    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (8, 'Олег', 'Белов', '')"));
+    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (8, "
+                "'Олег', 'Белов', '')"));
     QVERIFY(run("insert into appraiser (id_appr) values (8)"));
 
     AppraiserCatalog::getInstance().load();
-    const QMap<int, QString> expected{{3, "   (специалист)"},
-                                      {5, "Яковлева Анна Петровна (специалист)"},
-                                      {8, "Белов Олег  (оценщик)"}};
+    const QMap<int, QString> expected { { 3, "   (специалист)" },
+        { 5, "Яковлева Анна Петровна (специалист)" }, { 8, "Белов Олег  (оценщик)" } };
     QCOMPARE(AppraiserCatalog::getInstance().getNames(), expected);
-    QCOMPARE(AppraiserCatalog::getInstance().getNames().keys(), (QList<int>{3, 5, 8}));
+    QCOMPARE(AppraiserCatalog::getInstance().getNames().keys(), (QList<int> { 3, 5, 8 }));
 
     QVERIFY(run("delete from specialist"));
     AppraiserCatalog::getInstance().load();
@@ -190,9 +193,12 @@ void TestAppraiser::catalogNames()
 
 void TestAppraiser::catalogFindIndex()
 {
-    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (9, 'Иван', 'Петров', 'Ильич')"));
-    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (4, 'Иван', 'Петров', 'Ильич')"));
-    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (6, 'Иван', 'Петров', 'Ильич')"));
+    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (9, "
+                "'Иван', 'Петров', 'Ильич')"));
+    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (4, "
+                "'Иван', 'Петров', 'Ильич')"));
+    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (6, "
+                "'Иван', 'Петров', 'Ильич')"));
     QVERIFY(run("insert into appraiser (id_appr) values (6)"));
     AppraiserCatalog& catalog = AppraiserCatalog::getInstance();
     catalog.load();
@@ -212,37 +218,29 @@ void TestAppraiser::fileLinesInOrder_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("appraiser") << int(Appraiser::APPRAISER)
-                               << QStringList{"ОЦЕНЩИК_2=true",
-                                              "ТИП_ОЦЕНЩИКА_2=ОЦЕНЩИК",
-                                              "ДАТА_ВЫДАЧИ_ДИПЛОМА_ОЦЕНЩИКА_2=30.06.2010",
-                                              "ДАТА_СТРАХОВОГО_ПОЛИСА_ОЦЕНЩИКА_2=15.01.2016",
-                                              "ДИПЛОМ_ОЦЕНЩИКА_ВЫДАН_2=МГУ",
-                                              "ДОПОЛН_ИНФОРМАЦИЯ_ОЦЕНЩИКА_2=строка 1\\nстрока 2 \\\\ конец",
-                                              "ДОПОЛН_ОТВЕТСТВЕН_ОЦЕНЩИКА_2=Нет",
-                                              "ИМЯ_ОЦЕНЩИКА_2=Иван",
-                                              "КАТЕГОРИЯ_ОЦЕНЩИКА_2=высшая",
-                                              "ЛИМИТ_ОТВЕТСТВЕННОСТИ_ОЦЕНЩИКА_2=300000",
-                                              "МЕСТОНАХОЖДЕНИЕ_ОЦЕНЩИКА_2=Москва, ул. Ленина, 1",
-                                              "МЕСТОНАХОЖДЕНИЕ_СРО_ОЦЕНЩИКА_2=Москва",
-                                              "НОМЕР_В_РЕЕСТРЕ_ОЦЕНЩИКА_2=0042",
-                                              "НОМЕР_ДИПЛОМА_ОЦЕНЩИКА_2=123456",
-                                              "ОТЧЕСТВО_ОЦЕНЩИКА_2=Ильич",
-                                              "СВЕДЕНИЯ_СРО_ОЦЕНЩИКА_2=РОО",
-                                              "СЕРИЯ_ДИПЛОМА_ОЦЕНЩИКА_2=ПП-1",
-                                              "СТАЖ_ОЦЕНЩИКА_2=12",
-                                              "СТРАХОВАЯ_КОМПАНИЯ_ОЦЕНЩИКА_2=Ингосстрах",
-                                              "СТРАХОВОЙ_ПОЛИС_ОЦЕНЩИКА_2=П-77",
-                                              "ФАМИЛИЯ_ОЦЕНЩИКА_2=Петров"};
+    QTest::newRow("appraiser")
+        << int(Appraiser::APPRAISER)
+        << QStringList { "ОЦЕНЩИК_2=true", "ТИП_ОЦЕНЩИКА_2=ОЦЕНЩИК",
+               "ДАТА_ВЫДАЧИ_ДИПЛОМА_ОЦЕНЩИКА_2=30.06.2010",
+               "ДАТА_СТРАХОВОГО_ПОЛИСА_ОЦЕНЩИКА_2=15.01.2016", "ДИПЛОМ_ОЦЕНЩИКА_ВЫДАН_2=МГУ",
+               "ДОПОЛН_ИНФОРМАЦИЯ_ОЦЕНЩИКА_2=строка 1\\nстрока 2 \\\\ конец",
+               "ДОПОЛН_ОТВЕТСТВЕН_ОЦЕНЩИКА_2=Нет", "ИМЯ_ОЦЕНЩИКА_2=Иван",
+               "КАТЕГОРИЯ_ОЦЕНЩИКА_2=высшая", "ЛИМИТ_ОТВЕТСТВЕННОСТИ_ОЦЕНЩИКА_2=300000",
+               "МЕСТОНАХОЖДЕНИЕ_ОЦЕНЩИКА_2=Москва, ул. Ленина, 1",
+               "МЕСТОНАХОЖДЕНИЕ_СРО_ОЦЕНЩИКА_2=Москва", "НОМЕР_В_РЕЕСТРЕ_ОЦЕНЩИКА_2=0042",
+               "НОМЕР_ДИПЛОМА_ОЦЕНЩИКА_2=123456", "ОТЧЕСТВО_ОЦЕНЩИКА_2=Ильич",
+               "СВЕДЕНИЯ_СРО_ОЦЕНЩИКА_2=РОО", "СЕРИЯ_ДИПЛОМА_ОЦЕНЩИКА_2=ПП-1", "СТАЖ_ОЦЕНЩИКА_2=12",
+               "СТРАХОВАЯ_КОМПАНИЯ_ОЦЕНЩИКА_2=Ингосстрах", "СТРАХОВОЙ_ПОЛИС_ОЦЕНЩИКА_2=П-77",
+               "ФАМИЛИЯ_ОЦЕНЩИКА_2=Петров" };
     QTest::newRow("specialist") << int(Appraiser::SPECIALIST)
-                                << QStringList{"ОЦЕНЩИК_2=true",
-                                               "ТИП_ОЦЕНЩИКА_2=СПЕЦИАЛИСТ",
-                                               "ДОП_ИНФ_СПЕЦИАЛИСТА_2=строка 1\\nстрока 2 \\\\ конец",
-                                               "ИМЯ_СПЕЦИАЛИСТА_2=Иван",
-                                               "МЕСТОНАХОЖДЕНИЕ_СПЕЦИАЛИСТА_2=Москва, ул. Ленина, 1",
-                                               "ОТЧЕСТВО_СПЕЦИАЛИСТА_2=Ильич",
-                                               "ФАМИЛИЯ_СПЕЦИАЛИСТА_2=Петров"};
-    QTest::newRow("never given a kind") << 0 << QStringList{"ОЦЕНЩИК_2=true", "ТИП_ОЦЕНЩИКА_2=СПЕЦИАЛИСТ"};
+                                << QStringList { "ОЦЕНЩИК_2=true", "ТИП_ОЦЕНЩИКА_2=СПЕЦИАЛИСТ",
+                                       "ДОП_ИНФ_СПЕЦИАЛИСТА_2=строка 1\\nстрока 2 \\\\ конец",
+                                       "ИМЯ_СПЕЦИАЛИСТА_2=Иван",
+                                       "МЕСТОНАХОЖДЕНИЕ_СПЕЦИАЛИСТА_2=Москва, ул. Ленина, 1",
+                                       "ОТЧЕСТВО_СПЕЦИАЛИСТА_2=Ильич",
+                                       "ФАМИЛИЯ_СПЕЦИАЛИСТА_2=Петров" };
+    QTest::newRow("never given a kind")
+        << 0 << QStringList { "ОЦЕНЩИК_2=true", "ТИП_ОЦЕНЩИКА_2=СПЕЦИАЛИСТ" };
 }
 
 void TestAppraiser::fileLinesInOrder()
@@ -321,25 +319,45 @@ void TestAppraiser::reportTags_data()
 
     const int A = Appraiser::APPRAISER;
     const int S = Appraiser::SPECIALIST;
-    QTest::newRow("first name") << A << "Иван" << "ИМЯ_ОЦЕНЩИКА" << int(NONE) << true << "Иван";
-    QTest::newRow("first name short") << A << "Иван" << "ИМЯ_ОЦЕНЩИКА" << int(SHORT) << true << "И.";
-    QTest::newRow("one letter short") << A << "И" << "ИМЯ_ОЦЕНЩИКА" << int(SHORT) << true << "И";
-    QTest::newRow("empty short") << A << "" << "ИМЯ_ОЦЕНЩИКА" << int(SHORT) << true << "";
-    QTest::newRow("middle name short") << A << "Иван" << "ОТЧЕСТВО_ОЦЕНЩИКА" << int(SHORT) << true << "И.";
-    QTest::newRow("last name never short") << A << "Иван" << "ФАМИЛИЯ_ОЦЕНЩИКА" << int(SHORT) << true << "Петров";
-    QTest::newRow("diploma date") << A << "Иван" << "ДАТА_ВЫДАЧИ_ДИПЛОМА_ОЦЕНЩИКА" << int(NONE) << true << "30.06.2010";
-    QTest::newRow("diploma year") << A << "Иван" << "ДАТА_ВЫДАЧИ_ДИПЛОМА_ОЦЕНЩИКА" << int(YEAR) << true << "2010";
-    QTest::newRow("limit") << A << "Иван" << "ЛИМИТ_ОТВЕТСТВЕННОСТИ_ОЦЕНЩИКА" << int(NONE) << true << "300000";
-    QTest::newRow("responsibility") << A << "Иван" << "ДОПОЛН_ОТВЕТСТВЕН_ОЦЕНЩИКА" << int(NONE) << true << "Нет";
-    QTest::newRow("specialist tag of appraiser") << A << "Иван" << "ФАМИЛИЯ_СПЕЦИАЛИСТА" << int(NONE) << false << "-";
-    QTest::newRow("type is no report tag") << A << "Иван" << "ТИП_ОЦЕНЩИКА" << int(NONE) << false << "-";
-    QTest::newRow("marker is no report tag") << A << "Иван" << "ОЦЕНЩИК" << int(NONE) << false << "-";
-    QTest::newRow("indexed name") << A << "Иван" << "ФАМИЛИЯ_ОЦЕНЩИКА_1" << int(NONE) << false << "-";
-    QTest::newRow("specialist name") << S << "Иван" << "ИМЯ_СПЕЦИАЛИСТА" << int(SHORT) << true << "И.";
-    QTest::newRow("specialist info") << S << "Иван" << "ДОП_ИНФ_СПЕЦИАЛИСТА" << int(NONE) << true
-                                     << "строка 1\nстрока 2 \\ конец";
-    QTest::newRow("appraiser tag of specialist") << S << "Иван" << "ФАМИЛИЯ_ОЦЕНЩИКА" << int(NONE) << false << "-";
-    QTest::newRow("category of specialist") << S << "Иван" << "КАТЕГОРИЯ_ОЦЕНЩИКА" << int(NONE) << false << "-";
+    QTest::newRow("first name") << A << "Иван"
+                                << "ИМЯ_ОЦЕНЩИКА" << int(NONE) << true << "Иван";
+    QTest::newRow("first name short") << A << "Иван"
+                                      << "ИМЯ_ОЦЕНЩИКА" << int(SHORT) << true << "И.";
+    QTest::newRow("one letter short") << A << "И"
+                                      << "ИМЯ_ОЦЕНЩИКА" << int(SHORT) << true << "И";
+    QTest::newRow("empty short") << A << ""
+                                 << "ИМЯ_ОЦЕНЩИКА" << int(SHORT) << true << "";
+    QTest::newRow("middle name short") << A << "Иван"
+                                       << "ОТЧЕСТВО_ОЦЕНЩИКА" << int(SHORT) << true << "И.";
+    QTest::newRow("last name never short") << A << "Иван"
+                                           << "ФАМИЛИЯ_ОЦЕНЩИКА" << int(SHORT) << true << "Петров";
+    QTest::newRow("diploma date") << A << "Иван"
+                                  << "ДАТА_ВЫДАЧИ_ДИПЛОМА_ОЦЕНЩИКА" << int(NONE) << true
+                                  << "30.06.2010";
+    QTest::newRow("diploma year") << A << "Иван"
+                                  << "ДАТА_ВЫДАЧИ_ДИПЛОМА_ОЦЕНЩИКА" << int(YEAR) << true << "2010";
+    QTest::newRow("limit") << A << "Иван"
+                           << "ЛИМИТ_ОТВЕТСТВЕННОСТИ_ОЦЕНЩИКА" << int(NONE) << true << "300000";
+    QTest::newRow("responsibility") << A << "Иван"
+                                    << "ДОПОЛН_ОТВЕТСТВЕН_ОЦЕНЩИКА" << int(NONE) << true << "Нет";
+    QTest::newRow("specialist tag of appraiser")
+        << A << "Иван"
+        << "ФАМИЛИЯ_СПЕЦИАЛИСТА" << int(NONE) << false << "-";
+    QTest::newRow("type is no report tag") << A << "Иван"
+                                           << "ТИП_ОЦЕНЩИКА" << int(NONE) << false << "-";
+    QTest::newRow("marker is no report tag") << A << "Иван"
+                                             << "ОЦЕНЩИК" << int(NONE) << false << "-";
+    QTest::newRow("indexed name") << A << "Иван"
+                                  << "ФАМИЛИЯ_ОЦЕНЩИКА_1" << int(NONE) << false << "-";
+    QTest::newRow("specialist name") << S << "Иван"
+                                     << "ИМЯ_СПЕЦИАЛИСТА" << int(SHORT) << true << "И.";
+    QTest::newRow("specialist info")
+        << S << "Иван"
+        << "ДОП_ИНФ_СПЕЦИАЛИСТА" << int(NONE) << true << "строка 1\nстрока 2 \\ конец";
+    QTest::newRow("appraiser tag of specialist") << S << "Иван"
+                                                 << "ФАМИЛИЯ_ОЦЕНЩИКА" << int(NONE) << false << "-";
+    QTest::newRow("category of specialist") << S << "Иван"
+                                            << "КАТЕГОРИЯ_ОЦЕНЩИКА" << int(NONE) << false << "-";
 }
 
 void TestAppraiser::reportTags()
@@ -366,18 +384,18 @@ void TestAppraiser::failedSaveCommitsNothing_data()
     QTest::addColumn<bool>("stored");
 
     QTest::newRow("new, appraiser table missing")
-        << QStringList{"alter table appraiser rename to appraiser_gone"}
-        << QStringList{"alter table appraiser_gone rename to appraiser"} << false;
-    QTest::newRow("new, appraiser insert refused")
-        << QStringList{"create trigger refuse before insert on appraiser begin select raise(abort, 'refused'); end"}
-        << QStringList{"drop trigger refuse"} << false;
-    QTest::newRow("new, read-only database")
-        << QStringList{"pragma query_only = 1"} << QStringList{"pragma query_only = 0"} << false;
-    QTest::newRow("stored, appraiser update refused")
-        << QStringList{"create trigger refuse before update on appraiser begin select raise(abort, 'refused'); end"}
-        << QStringList{"drop trigger refuse"} << true;
-    QTest::newRow("stored, read-only database")
-        << QStringList{"pragma query_only = 1"} << QStringList{"pragma query_only = 0"} << true;
+        << QStringList { "alter table appraiser rename to appraiser_gone" }
+        << QStringList { "alter table appraiser_gone rename to appraiser" } << false;
+    QTest::newRow("new, appraiser insert refused") << QStringList {
+        "create trigger refuse before insert on appraiser begin select raise(abort, 'refused'); end"
+    } << QStringList { "drop trigger refuse" } << false;
+    QTest::newRow("new, read-only database") << QStringList { "pragma query_only = 1" }
+                                             << QStringList { "pragma query_only = 0" } << false;
+    QTest::newRow("stored, appraiser update refused") << QStringList {
+        "create trigger refuse before update on appraiser begin select raise(abort, 'refused'); end"
+    } << QStringList { "drop trigger refuse" } << true;
+    QTest::newRow("stored, read-only database") << QStringList { "pragma query_only = 1" }
+                                                << QStringList { "pragma query_only = 0" } << true;
 }
 
 void TestAppraiser::failedSaveCommitsNothing()
@@ -405,7 +423,7 @@ void TestAppraiser::failedSaveCommitsNothing()
     QVERIFY(a.save());
     QCOMPARE(count("specialist"), 1);
     QCOMPARE(count("appraiser"), 1);
-    QCOMPARE(rows("select lastname from specialist"), QStringList{"Сидоров"});
+    QCOMPARE(rows("select lastname from specialist"), QStringList { "Сидоров" });
 }
 
 QTEST_MAIN(TestAppraiser)

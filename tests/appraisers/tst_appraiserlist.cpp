@@ -12,8 +12,7 @@ using namespace support;
 
 namespace {
 
-struct Person
-{
+struct Person {
     Appraiser::appraisertype_t kind;
     const char* lastName;
     const char* degree;
@@ -31,8 +30,9 @@ QByteArray engaged(const QList<Person>& people)
         QByteArray line;
         QString tag;
         QString value = QString::fromUtf8(p.degree);
-        out.write(TagUtils::mkTagLine(TagUtils::appendIndex(QStringLiteral("СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА"), index, tag),
-                                      value, line));
+        out.write(TagUtils::mkTagLine(
+            TagUtils::appendIndex(QStringLiteral("СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА"), index, tag), value,
+            line));
         Appraiser person;
         person.setType(p.kind);
         person.setLastName(QString::fromUtf8(p.lastName));
@@ -60,15 +60,14 @@ QString lastName(AgreeAppraiser* a)
     return a ? a->getAppraiser().getLastName(name) : QStringLiteral("<none>");
 }
 
-const QList<Person> mixed{{Appraiser::APPRAISER, "Первый", "50%", "Альфа"},
-                          {Appraiser::SPECIALIST, "Второй", "10%", "Бета"},
-                          {Appraiser::APPRAISER, "Третий", "30%", "Гамма"},
-                          {Appraiser::SPECIALIST, "Четвёртый", "10%", "Дельта"}};
+const QList<Person> mixed { { Appraiser::APPRAISER, "Первый", "50%", "Альфа" },
+    { Appraiser::SPECIALIST, "Второй", "10%", "Бета" },
+    { Appraiser::APPRAISER, "Третий", "30%", "Гамма" },
+    { Appraiser::SPECIALIST, "Четвёртый", "10%", "Дельта" } };
 
 } // namespace
 
-class TestAppraiserList : public QObject
-{
+class TestAppraiserList : public QObject {
     Q_OBJECT
 
 private slots:
@@ -101,11 +100,12 @@ void TestAppraiserList::countsMarkers_data()
 {
     QTest::addColumn<QStringList>("markers");
     QTest::addColumn<int>("expected");
-    QTest::newRow("none") << QStringList{} << 0;
-    QTest::newRow("three") << QStringList{"true", "true", "true"} << 3;
-    QTest::newRow("gap at 2") << QStringList{"true", "", "true"} << 1;
-    QTest::newRow("nothing chosen at 2") << QStringList{"true", "Выберите оценщика или специалиста...", "true"} << 1;
-    QTest::newRow("any other text counts") << QStringList{"да", "false"} << 2;
+    QTest::newRow("none") << QStringList {} << 0;
+    QTest::newRow("three") << QStringList { "true", "true", "true" } << 3;
+    QTest::newRow("gap at 2") << QStringList { "true", "", "true" } << 1;
+    QTest::newRow("nothing chosen at 2")
+        << QStringList { "true", "Выберите оценщика или специалиста...", "true" } << 1;
+    QTest::newRow("any other text counts") << QStringList { "да", "false" } << 2;
 }
 
 void TestAppraiserList::countsMarkers()
@@ -140,8 +140,10 @@ void TestAppraiserList::reportIndexes_data()
     QTest::newRow("1 is no specialist") << "ФАМИЛИЯ_СПЕЦИАЛИСТА_1" << false << "-";
     QTest::newRow("degree of first specialist") << "СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_4" << true << "10%";
     QTest::newRow("degree of second appraiser") << "СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_2" << true << "30%";
-    QTest::newRow("company of second appraiser") << "НАИМЕНОВАНИЕ_ЮЛ_ОЦЕН_КОМП_2" << true << "Гамма";
-    QTest::newRow("company of second specialist") << "СТРАХ_ПОЛИС_ЮЛ_ОЦЕН_КОМП_5" << true << "ПОЛИС Дельта";
+    QTest::newRow("company of second appraiser")
+        << "НАИМЕНОВАНИЕ_ЮЛ_ОЦЕН_КОМП_2" << true << "Гамма";
+    QTest::newRow("company of second specialist")
+        << "СТРАХ_ПОЛИС_ЮЛ_ОЦЕН_КОМП_5" << true << "ПОЛИС Дельта";
     QTest::newRow("index 0") << "ФАМИЛИЯ_ОЦЕНЩИКА_0" << false << "-";
     QTest::newRow("no index") << "ФАМИЛИЯ_ОЦЕНЩИКА" << false << "-";
     QTest::newRow("unknown base") << "ФАМИЛИЯ_ЗАКАЗЧИКА_ФЛ_1" << false << "-";
@@ -161,14 +163,17 @@ void TestAppraiserList::reportIndexes()
 
 void TestAppraiserList::engagedAppraiserLines()
 {
-    const QByteArray source = engaged({mixed.at(0), mixed.at(1)});
+    const QByteArray source = engaged({ mixed.at(0), mixed.at(1) });
     EvaluationTagStorage store;
     readBack(source, store);
     QCOMPARE(lines(saved(store.getAppraiserList())), lines(source));
-    QCOMPARE(names(source).mid(0, 4), (QStringList{"СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_1", "ОЦЕНЩИК_1", "ТИП_ОЦЕНЩИКА_1",
-                                                   "ДАТА_ВЫДАЧИ_ДИПЛОМА_ОЦЕНЩИКА_1"}));
-    QVERIFY(names(source).indexOf("ТИП_ОЦЕНОЧНОЙ_КОМПАНИИ_1") > names(source).indexOf("ФАМИЛИЯ_ОЦЕНЩИКА_1"));
-    QVERIFY(names(source).indexOf("СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_2") > names(source).indexOf("КОРР_СЧЕТ_ЮЛ_ОЦЕН_КОМП_1"));
+    QCOMPARE(names(source).mid(0, 4),
+        (QStringList { "СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_1", "ОЦЕНЩИК_1", "ТИП_ОЦЕНЩИКА_1",
+            "ДАТА_ВЫДАЧИ_ДИПЛОМА_ОЦЕНЩИКА_1" }));
+    QVERIFY(names(source).indexOf("ТИП_ОЦЕНОЧНОЙ_КОМПАНИИ_1")
+        > names(source).indexOf("ФАМИЛИЯ_ОЦЕНЩИКА_1"));
+    QVERIFY(names(source).indexOf("СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_2")
+        > names(source).indexOf("КОРР_СЧЕТ_ЮЛ_ОЦЕН_КОМП_1"));
 }
 
 void TestAppraiserList::removeRenumberSaveLoad()
@@ -190,7 +195,8 @@ void TestAppraiserList::removeRenumberSaveLoad()
     QString degree;
     QCOMPARE(again.getAppraiser(2)->getDegree(degree), QStringLiteral("30%"));
     QString name;
-    QCOMPARE(again.getAppraiser(2)->getAppraisalCompany().getOrg().getName(name), QStringLiteral("Гамма"));
+    QCOMPARE(again.getAppraiser(2)->getAppraisalCompany().getOrg().getName(name),
+        QStringLiteral("Гамма"));
 }
 
 void TestAppraiserList::saveClosesGaps()

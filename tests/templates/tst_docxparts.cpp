@@ -85,6 +85,8 @@ void TestDocxParts::elementEnd_data()
         << "<w:p a=\"</w:p>\" b='>'><!-- </w:p> --><w:t>a</w:t></w:p>";
     QTest::newRow("text template markers") << "<p>a<p>b</p>c</p>d</p>"
                                            << "<p>a<p>b</p>c</p>";
+    QTest::newRow("stray bracket in plain text") << "<p>a < b</p>c</p>"
+                                                 << "<p>a < b</p>";
     QTest::newRow("no end tag") << "<w:tr><w:tc></w:tc>" << "";
     QTest::newRow("no start tag") << "w:tr></w:tr>" << "";
 }

@@ -1,0 +1,34 @@
+#include "serverrequest.h"
+
+#include "config.h"
+
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QUrlQuery>
+
+QNetworkRequest ServerRequest::make(QUrl url)
+{
+    Config& config = Config::getInstance();
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("tr"), QString::number(config.getNextTrCount()));
+    query.addQueryItem(QStringLiteral("ver"), config.getBuildVersion());
+    url.setQuery(query);
+
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    QSslCertificate certificate;
+    config.getCertificate(certificate);
+    QSslKey key;
+    config.getPrivateKey(key);
+    tls.setLocalCertificate(certificate);
+    tls.setPrivateKey(key);
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+
+    QNetworkRequest request(url);
+    request.setSslConfiguration(tls);
+    // A server that stops sending would otherwise hold the document batch,
+    // which waits for every download to end, for ever.
+    request.setTransferTimeout(config.getNetworkTimeout() * 1000);
+    return request;
+}

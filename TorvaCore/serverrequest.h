@@ -1,0 +1,16 @@
+#pragma once
+
+#include "kelmorac_export.h"
+
+#include <QNetworkRequest>
+#include <QUrl>
+
+// A GET request to the catalogue server as every report-template download
+// sends it: the address's own query items followed by "tr" (a new request
+// counter value) and "ver", the client credentials, the server's certificate
+// verified, and a limit on how long the transfer may stall.
+class KELMORAC_EXPORT ServerRequest
+{
+public:
+    static QNetworkRequest make(QUrl url);
+};

@@ -1,0 +1,3 @@
+#include "templatetoodt.h"
+
+TemplateToOdt::TemplateToOdt() = default;

@@ -1,0 +1,530 @@
+#include "config.h"
+#include "templatetotxt.h"
+#include "templatetozipdocument.h"
+
+#include "stubserver.h"
+#include "testca.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QNetworkProxy>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+Q_DECLARE_METATYPE(StubReply)
+
+namespace {
+
+const QString metaPath = QStringLiteral("/cgi-bin/getMetaTags.cgi");
+const QByteArray metaList = "; meta tags\n<%ШАПКА%> = Отчёт\n<%ФИРМА%> = Рога & Копыта\n";
+const int waitMs = 60000;
+
+// A package converter with text brackets: ".txt" entries are filled, "skip"
+// entries are left out, and one entry is added after the copy.
+class PackageConverter : public TemplateToZipDocument
+{
+public:
+    QStringList calls;
+
+protected:
+    void beforeCopy(QuaZip&) override { calls << "before"; }
+    void afterCopy(QuaZip& doc) override
+    {
+        calls << "after";
+        QuaZipFile f(&doc);
+        f.open(QIODevice::WriteOnly, QuaZipNewInfo("added.txt"));
+        f.write("added");
+        f.close();
+    }
+    bool isNeedFiltering(QString& name) override { return name.endsWith(".txt"); }
+    bool isNeedCopying(QString& name) override { return !name.startsWith("skip"); }
+    bool isPhoto(QString&) override { return false; }
+    int extractIndexFromPhotoName(QString&) override { return -1; }
+    int extractIndexFromGraphName(QString&) override { return -1; }
+    int extractIndexFromLogoName(QString&) override { return -1; }
+    bool removeMissingPictures(QString&) override { return true; }
+    QString leftTagBracket() override { return "<"; }
+    QString rightTagBracket() override { return ">"; }
+    QRegExp tableLineRegExp() override { return QRegExp("(<table>.+</table>)"); }
+    QRegExp paragraphRegExp() override { return QRegExp("(<p>.+</p>)"); }
+    QRegExp pictureRegExp() override { return QRegExp(); }
+};
+
+// A device that takes `room` bytes and refuses the rest.
+class FullDevice : public QIODevice
+{
+public:
+    explicit FullDevice(qint64 room)
+        : room(room)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 len) override
+    {
+        if (room <= 0)
+            return -1;
+        const qint64 n = qMin(len, room);
+        room -= n;
+        return n;
+    }
+
+private:
+    qint64 room;
+};
+
+class TextConverter : public TemplateToTxt
+{
+public:
+    using TemplateToTxt::make_txt;
+};
+
+QByteArray zipOf(const QList<QPair<QString, QByteArray>>& entries)
+{
+    QBuffer buffer;
+    QuaZip zip(&buffer);
+    zip.open(QuaZip::mdCreate);
+    for (const auto& e : entries) {
+        QuaZipFile f(&zip);
+        f.open(QIODevice::WriteOnly, QuaZipNewInfo(e.first));
+        f.write(e.second);
+        f.close();
+    }
+    zip.close();
+    return buffer.data();
+}
+
+QList<QPair<QString, QByteArray>> entriesOf(const QString& fileName)
+{
+    QList<QPair<QString, QByteArray>> entries;
+    QuaZip zip(fileName);
+    if (!zip.open(QuaZip::mdUnzip))
+        return entries;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile f(&zip);
+        f.open(QIODevice::ReadOnly);
+        entries << qMakePair(zip.getCurrentFileName(), f.readAll());
+        f.close();
+    }
+    return entries;
+}
+
+QByteArray contentOf(const QString& fileName)
+{
+    QFile f(fileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool waitDone(QSignalSpy& done)
+{
+    return done.count() > 0 || done.wait(waitMs);
+}
+
+} // namespace
+
+class TestTemplateConversion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void metaListIsFetchedOncePerConverter();
+    void failedMetaListSendsNoTemplateRequest();
+    void failedMetaListIsTriedAgain();
+    void progressStaysBelowHundredUntilDone();
+    void failedDownloads_data();
+    void failedDownloads();
+    void unverifiedServerGivesNoTemplate();
+    void unwritableDocument();
+    void failedWriteIsReported();
+    void localTemplates_data();
+    void localTemplates();
+    void missingLocalTemplateKeepsEarlierDocument();
+    void packageIsCopiedEntryByEntry();
+    void brokenPackages_data();
+    void brokenPackages();
+
+private:
+    QString doc(const QString& name) const { return dir.filePath(name); }
+    QUrl templateUrl(const QString& name, const QUrlQuery& query = {}) const
+    {
+        return server->url("/templates/" + name, query);
+    }
+
+    QTemporaryDir dir;
+    QScopedPointer<StubServer> server;
+    QSslConfiguration defaultTls;
+};
+
+void TestTemplateConversion::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    QString error;
+    const TestCa& ca = TestCa::shared(&error);
+    QVERIFY2(ca.isValid(), qPrintable(error));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY2(ca.writeClientCredentials(data + "/Kelmora.crt", &error), qPrintable(error));
+    defaultTls = ca.trustInDefaultConfiguration();
+    QVERIFY(dir.isValid());
+}
+
+void TestTemplateConversion::init()
+{
+    server.reset(new StubServer(TestCa::shared()));
+    QVERIFY(server->start());
+    server->addRoute(metaPath, StubReply::ok(metaList));
+    Config::getInstance().setCatalogServer(QString("127.0.0.1:%1").arg(server->serverPort()));
+    // Ample for a busy machine; the stall case shortens it.
+    Config::getInstance().setNetworkTimeout(60);
+    TestCa::shared().trustInDefaultConfiguration();
+}
+
+void TestTemplateConversion::cleanupTestCase()
+{
+    QSslConfiguration::setDefaultConfiguration(defaultTls);
+}
+
+void TestTemplateConversion::metaListIsFetchedOncePerConverter()
+{
+    server->addRoute("/templates/a.txt", StubReply::ok("<%ШАПКА%>: <#ФИРМА#>"));
+    server->addRoute("/templates/b.txt", StubReply::ok("<#ФИРМА#S#>"));
+
+    TemplateToTxt c;
+    QSignalSpy done(&c, &TemplateToDocument::done);
+    QVERIFY(c.make(templateUrl("a.txt").toString(), doc("a.txt")));
+    QVERIFY(waitDone(done));
+    QCOMPARE(c.err.code(), ErrorInfo::NO_ERROR);
+    QCOMPARE(QString::fromUtf8(contentOf(doc("a.txt"))), QString("Отчёт: Рога &amp; Копыта"));
+
+    // The list is in memory now, so the whole conversion runs inside make().
+    QUrlQuery own;
+    own.addQueryItem("k", "v");
+    c.make(templateUrl("b.txt", own).toString(), doc("b.txt"));
+    QCOMPARE(done.count(), 2);
+    QVERIFY(!c.isMaking());
+    QCOMPARE(c.getOutputFile(), doc("b.txt"));
+    QCOMPARE(QString::fromUtf8(contentOf(doc("b.txt"))), QString("Рога &amp; Копыта"));
+
+    TemplateToTxt other;
+    QSignalSpy otherDone(&other, &TemplateToDocument::done);
+    other.make(templateUrl("b.txt").toString(), doc("b2.txt"));
+    QVERIFY(waitDone(otherDone));
+
+    const QList<StubRequest> requests = server->requests();
+    QStringList paths;
+    qulonglong lastTr = 0;
+    for (const StubRequest& r : requests) {
+        paths << r.path;
+        bool ok = false;
+        const qulonglong tr = r.queryItem("tr").toULongLong(&ok);
+        QVERIFY(ok);
+        QVERIFY2(tr > lastTr, "every request takes a new counter value");
+        lastTr = tr;
+        QCOMPARE(r.queryItem("ver"), QString("1.2.37"));
+        QVERIFY(!r.header("Host").isEmpty());
+    }
+    QCOMPARE(paths,
+             (QStringList { metaPath, "/templates/a.txt", "/templates/b.txt", metaPath, "/templates/b.txt" }));
+    QStringList keys;
+    for (const auto& item : requests.at(2).query.queryItems())
+        keys << item.first;
+    QCOMPARE(keys, (QStringList { "k", "tr", "ver" }));
+}
+
+void TestTemplateConversion::failedMetaListSendsNoTemplateRequest()
+{
+    server->addRoute(metaPath, StubReply::serverError());
+    server->addRoute("/templates/a.txt", StubReply::ok("a"));
+    TemplateToTxt c;
+    QSignalSpy done(&c, &TemplateToDocument::done);
+    c.make(templateUrl("a.txt").toString(), doc("nometa.txt"));
+    QVERIFY(waitDone(done));
+    QTest::qWait(50);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(c.err.code(), ErrorInfo::NETWORK_ERROR);
+    QCOMPARE(c.err.message(), QString("Unable to get metatag list"));
+    QVERIFY(!c.isMaking());
+    QCOMPARE(server->requests().size(), 1);
+    QCOMPARE(server->requests().first().path, metaPath);
+    QVERIFY(!QFile::exists(doc("nometa.txt")));
+}
+
+void TestTemplateConversion::failedMetaListIsTriedAgain()
+{
+    server->addRoute(metaPath, StubReply::withStatus(404));
+    server->addRoute("/templates/a.txt", StubReply::ok("<%ФИРМА%>"));
+    TemplateToTxt c;
+    QSignalSpy done(&c, &TemplateToDocument::done);
+    c.make(templateUrl("a.txt").toString(), doc("again.txt"));
+    QVERIFY(waitDone(done));
+    QCOMPARE(c.err.code(), ErrorInfo::NETWORK_ERROR);
+
+    server->addRoute(metaPath, StubReply::ok(metaList));
+    c.make(templateUrl("a.txt").toString(), doc("again.txt"));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, waitMs);
+    QCOMPARE(c.err.code(), ErrorInfo::NO_ERROR);
+    QCOMPARE(QString::fromUtf8(contentOf(doc("again.txt"))), QString("Рога &amp; Копыта"));
+    QCOMPARE(server->requests().size(), 3);
+    QCOMPARE(server->requests().at(1).path, metaPath);
+}
+
+void TestTemplateConversion::progressStaysBelowHundredUntilDone()
+{
+    QByteArray big;
+    for (int i = 0; i < 40000; ++i)
+        big += "строка шаблона <#ФИРМА#>\n";
+    server->addRoute("/templates/big.txt", StubReply::ok(big));
+    TemplateToTxt c;
+    QList<int> seen;
+    bool doneSeen = false;
+    connect(&c, &TemplateToDocument::progress, [&](int p) {
+        QVERIFY(!doneSeen);
+        seen << p;
+    });
+    connect(&c, &TemplateToDocument::done, [&] { doneSeen = true; });
+    c.make(templateUrl("big.txt").toString(), doc("big.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(doneSeen, waitMs);
+    QCOMPARE(c.err.code(), ErrorInfo::NO_ERROR);
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(*std::max_element(seen.begin(), seen.end()), 99);
+    QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+}
+
+void TestTemplateConversion::failedDownloads_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<StubReply>("reply");
+    QTest::addColumn<bool>("plainHttp");
+    QTest::addColumn<bool>("requested");
+
+    QTest::newRow("not found") << "/templates/t.txt" << StubReply::withStatus(404) << false << true;
+    QTest::newRow("server error") << "/templates/t.txt" << StubReply::serverError() << false << true;
+    QTest::newRow("truncated") << "/templates/t.txt" << StubReply::failing(StubReply::TRUNCATED)
+                               << false << true;
+    QTest::newRow("garbage") << "/templates/t.txt" << StubReply::failing(StubReply::GARBAGE) << false
+                             << true;
+    QTest::newRow("stalls") << "/templates/t.txt" << StubReply::failing(StubReply::STALL) << false << true;
+    QTest::newRow("plain http refused") << "/templates/t.txt" << StubReply::ok("x") << true << false;
+}
+
+void TestTemplateConversion::failedDownloads()
+{
+    QFETCH(QString, route);
+    QFETCH(StubReply, reply);
+    QFETCH(bool, plainHttp);
+    QFETCH(bool, requested);
+    server->addRoute(route, reply);
+    if (reply.fault == StubReply::STALL)
+        Config::getInstance().setNetworkTimeout(4);
+    QUrl url = templateUrl("t.txt");
+    if (plainHttp)
+        url.setScheme("http");
+
+    TemplateToTxt c;
+    QSignalSpy done(&c, &TemplateToDocument::done);
+    c.make(url.toString(), doc("t.txt"));
+    QVERIFY(waitDone(done));
+    QTest::qWait(50);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(c.err.code(), ErrorInfo::NETWORK_ERROR);
+    QCOMPARE(c.err.message(), QString("Unable to get template"));
+    QVERIFY(!c.isMaking());
+    QCOMPARE(c.getOutputFile(), doc("t.txt"));
+    QVERIFY(!QFile::exists(doc("t.txt")));
+    int sent = 0;
+    for (const StubRequest& r : server->requests())
+        sent += r.path == route;
+    // Qt sends a request again when the connection closes on garbage.
+    QCOMPARE(sent > 0, requested);
+}
+
+void TestTemplateConversion::unverifiedServerGivesNoTemplate()
+{
+    // The meta-tag list comes from the trusted server, the template from one
+    // whose certificate no trusted authority issued.
+    TestCa foreign;
+    QString error;
+    QVERIFY2(foreign.create(&error), qPrintable(error));
+    StubServer untrusted(foreign);
+    QVERIFY(untrusted.start());
+    untrusted.addRoute("/templates/a.txt", StubReply::ok("a"));
+
+    TemplateToTxt c;
+    QSignalSpy done(&c, &TemplateToDocument::done);
+    c.make(untrusted.url("/templates/a.txt").toString(), doc("unverified.txt"));
+    QVERIFY(waitDone(done));
+    QCOMPARE(c.err.code(), ErrorInfo::NETWORK_ERROR);
+    QCOMPARE(c.err.message(), QString("Unable to get template"));
+    QVERIFY(!QFile::exists(doc("unverified.txt")));
+    QVERIFY(untrusted.requests().isEmpty());
+    QCOMPARE(server->requests().size(), 1);
+}
+
+void TestTemplateConversion::unwritableDocument()
+{
+    server->addRoute("/templates/a.txt", StubReply::ok("a"));
+    server->addRoute("/templates/a.zip", StubReply::ok(zipOf({ { "x.txt", "x" } })));
+    const QString dest = doc("no such folder/a.txt");
+
+    TemplateToTxt txt;
+    QSignalSpy txtDone(&txt, &TemplateToDocument::done);
+    txt.make(templateUrl("a.txt").toString(), dest);
+    QVERIFY(waitDone(txtDone));
+    QCOMPARE(txtDone.count(), 1);
+    QCOMPARE(txt.err.code(), ErrorInfo::FILE_WRITE_ERROR);
+    QCOMPARE(txt.err.message(), "Unable write to document " + dest);
+
+    PackageConverter zip;
+    QSignalSpy zipDone(&zip, &TemplateToDocument::done);
+    zip.make(templateUrl("a.zip").toString(), dest);
+    QVERIFY(waitDone(zipDone));
+    QCOMPARE(zipDone.count(), 1);
+    QCOMPARE(zip.err.code(), ErrorInfo::FILE_WRITE_ERROR);
+    QCOMPARE(zip.err.message(), "Unable write to document " + dest);
+    QVERIFY(!QFileInfo::exists(doc("no such folder")));
+}
+
+void TestTemplateConversion::failedWriteIsReported()
+{
+    TextConverter c;
+    QBuffer in;
+    in.setData("0123456789<#X#>");
+    in.open(QIODevice::ReadOnly);
+    FullDevice full(4);
+    QVERIFY(!c.make_txt(in, full));
+    QVERIFY(!in.isOpen());
+}
+
+void TestTemplateConversion::localTemplates_data()
+{
+    QTest::addColumn<bool>("serverUp");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("with the server's meta tags") << true << "Отчёт;";
+    QTest::newRow("offline, without meta tags") << false << ";";
+}
+
+void TestTemplateConversion::localTemplates()
+{
+    QFETCH(bool, serverUp);
+    QFETCH(QString, expected);
+    if (!serverUp)
+        server.reset();
+    const QString tpl = doc("local.txt");
+    QFile f(tpl);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<%ШАПКА%>;");
+    f.close();
+
+    TemplateToTxt c;
+    QSignalSpy done(&c, &TemplateToDocument::done);
+    c.make(tpl, doc("local-doc.txt"));
+    QVERIFY(waitDone(done));
+    QTest::qWait(50);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(c.err.code(), ErrorInfo::NO_ERROR);
+    QCOMPARE(c.getOutputFile(), doc("local-doc.txt"));
+    QCOMPARE(QString::fromUtf8(contentOf(doc("local-doc.txt"))), expected);
+
+    const QString pkg = doc("local.zip");
+    QFile z(pkg);
+    QVERIFY(z.open(QIODevice::WriteOnly));
+    z.write(zipOf({ { "a.txt", "<%ФИРМА%>" }, { "b.bin", "\x01\x02" } }));
+    z.close();
+    PackageConverter p;
+    QSignalSpy pDone(&p, &TemplateToDocument::done);
+    p.make(pkg, doc("local-doc.zip"));
+    QVERIFY(waitDone(pDone));
+    QCOMPARE(p.err.code(), ErrorInfo::NO_ERROR);
+    const auto entries = entriesOf(doc("local-doc.zip"));
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(QString::fromUtf8(entries.at(0).second), serverUp ? QString("Рога &amp; Копыта") : QString());
+}
+
+void TestTemplateConversion::missingLocalTemplateKeepsEarlierDocument()
+{
+    const QString dest = doc("kept.txt");
+    QFile f(dest);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("earlier");
+    f.close();
+    TemplateToTxt c;
+    c.setTemplateSourceType(DISK);
+    QSignalSpy done(&c, &TemplateToDocument::done);
+    const QString missing = doc("missing.txt");
+    c.make(missing, dest);
+    QVERIFY(waitDone(done));
+    QCOMPARE(c.err.code(), ErrorInfo::FILE_READ_ERROR);
+    QCOMPARE(c.err.message(), "Unable read from template " + missing);
+    QCOMPARE(contentOf(dest), QByteArray("earlier"));
+}
+
+void TestTemplateConversion::packageIsCopiedEntryByEntry()
+{
+    const QByteArray binary("\x00\xff\x10<#ФИРМА#>", 12);
+    server->addRoute("/templates/p.zip",
+                     StubReply::ok(zipOf({ { "z.txt", "<table><#НОМЕР_СТРОКИ#></table><#ФИРМА#>" },
+                                           { "skip.txt", "gone" },
+                                           { "a/b.bin", binary },
+                                           { "a/c.txt", "<?ФИРМА?>есть<?>" } }),
+                                   "application/zip"));
+    PackageConverter c;
+    QSignalSpy done(&c, &TemplateToDocument::done);
+    c.make(templateUrl("p.zip").toString(), doc("p.zip"));
+    QVERIFY(waitDone(done));
+    QCOMPARE(c.err.code(), ErrorInfo::NO_ERROR);
+    QCOMPARE(c.calls, (QStringList { "before", "after" }));
+    const auto entries = entriesOf(doc("p.zip"));
+    QStringList names;
+    for (const auto& e : entries)
+        names << e.first;
+    QCOMPARE(names, (QStringList { "z.txt", "a/b.bin", "a/c.txt", "added.txt" }));
+    QCOMPARE(QString::fromUtf8(entries.at(0).second), QString("Рога &amp; Копыта"));
+    QCOMPARE(entries.at(1).second, binary);
+    QCOMPARE(QString::fromUtf8(entries.at(2).second), QString("есть"));
+}
+
+void TestTemplateConversion::brokenPackages_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a zip") << QByteArray("<html>oops</html>") << int(ErrorInfo::FILE_READ_ERROR)
+                               << "Unable read from template ";
+    QTest::newRow("empty body") << QByteArray() << int(ErrorInfo::FILE_READ_ERROR)
+                                << "Unable read from template ";
+}
+
+void TestTemplateConversion::brokenPackages()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    server->addRoute("/templates/x.zip", StubReply::ok(body));
+    PackageConverter c;
+    QSignalSpy done(&c, &TemplateToDocument::done);
+    c.make(templateUrl("x.zip").toString(), doc("x.zip"));
+    QVERIFY(waitDone(done));
+    QCOMPARE(int(c.err.code()), code);
+    QCOMPARE(c.err.message(), message);
+    QVERIFY(!QFile::exists(doc("x.zip")));
+}
+
+QTEST_GUILESS_MAIN(TestTemplateConversion)
+#include "tst_templateconversion.moc"
