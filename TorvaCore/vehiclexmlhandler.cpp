@@ -198,52 +198,41 @@ void VehicleXmlHandler::processType(int id, const Real& treadMinHeight, const QS
 
 void VehicleXmlHandler::processBody(int id, int typeId, const QString& name)
 {
-    const int type = getVehicleType(typeId);
-    int local;
-    if (match(dbh,
-            QStringLiteral(
-                "select count(*),min(id_vbt) from vehiclebodytype where name=? and id_vt=?"),
-            { name, type }, local)) {
-        execute(dbh,
-            QStringLiteral("update vehiclebodytype set vbt_gid=?, loaded=1 where id_vbt=?"),
-            { id, local });
-    } else {
-        execute(dbh,
-            QStringLiteral(
-                "insert into vehiclebodytype (id_vt,name,vbt_gid,loaded) values (?,?,?,1)"),
-            { type, name, id });
-    }
+    processChild(QStringLiteral("vehiclebodytype"), QStringLiteral("id_vbt"),
+        QStringLiteral("id_vt"), QStringLiteral("vbt_gid"), id, getVehicleType(typeId), name);
 }
 
 void VehicleXmlHandler::processBrand(int id, int typeId, const QString& name)
 {
-    const int type = getVehicleType(typeId);
-    int local;
-    if (match(dbh,
-            QStringLiteral("select count(*),min(id_vb) from vehiclebrand where name=? and id_vt=?"),
-            { name, type }, local)) {
-        execute(dbh, QStringLiteral("update vehiclebrand set vb_gid=?, loaded=1 where id_vb=?"),
-            { id, local });
-    } else {
-        execute(dbh,
-            QStringLiteral("insert into vehiclebrand (id_vt,name,vb_gid,loaded) values (?,?,?,1)"),
-            { type, name, id });
-    }
+    processChild(QStringLiteral("vehiclebrand"), QStringLiteral("id_vb"), QStringLiteral("id_vt"),
+        QStringLiteral("vb_gid"), id, getVehicleType(typeId), name);
 }
 
 void VehicleXmlHandler::processModel(int id, int brandId, const QString& name)
 {
-    const int brand = getVehicleBrand(brandId);
+    processChild(QStringLiteral("vehiclemodel"), QStringLiteral("id_vm"), QStringLiteral("id_vb"),
+        QStringLiteral("vm_gid"), id, getVehicleBrand(brandId), name);
+}
+
+// Body types, brands and models match by name under the same local parent
+// row; the table and column names are the handler's own, never the reply's.
+void VehicleXmlHandler::processChild(const QString& table, const QString& idColumn,
+    const QString& parentColumn, const QString& gidColumn, int id, int parent, const QString& name)
+{
     int local;
     if (match(dbh,
-            QStringLiteral("select count(*),min(id_vm) from vehiclemodel where name=? and id_vb=?"),
-            { name, brand }, local)) {
-        execute(dbh, QStringLiteral("update vehiclemodel set vm_gid=?, loaded=1 where id_vm=?"),
+            QStringLiteral("select count(*),min(%1) from %2 where name=? and %3=?")
+                .arg(idColumn, table, parentColumn),
+            { name, parent }, local)) {
+        execute(dbh,
+            QStringLiteral("update %1 set %2=?, loaded=1 where %3=?")
+                .arg(table, gidColumn, idColumn),
             { id, local });
     } else {
         execute(dbh,
-            QStringLiteral("insert into vehiclemodel (id_vb,name,vm_gid,loaded) values (?,?,?,1)"),
-            { brand, name, id });
+            QStringLiteral("insert into %1 (%2,name,%3,loaded) values (?,?,?,1)")
+                .arg(table, parentColumn, gidColumn),
+            { parent, name, id });
     }
 }
 

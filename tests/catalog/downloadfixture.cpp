@@ -40,19 +40,6 @@ void resetTables()
     }
 }
 
-bool execAll(const QStringList& statements)
-{
-    QSqlDatabase& db = SQLStorage::getInstance().getCatalogDatabase();
-    for (const QString& statement : statements) {
-        QSqlQuery query(db);
-        if (!query.exec(statement)) {
-            qWarning() << statement << query.lastError().text();
-            return false;
-        }
-    }
-    return true;
-}
-
 QStringList dump(const QStringList& tables)
 {
     QSqlDatabase& db = SQLStorage::getInstance().getCatalogDatabase();
@@ -126,6 +113,22 @@ void setNetworkTimeout(int seconds)
     Config::getInstance().setNetworkTimeout(seconds);
 }
 
+std::unique_ptr<StubServer> startCatalogue(QString* error)
+{
+    const TestCa& ca = TestCa::shared(error);
+    if (!prepareClient(ca, error))
+        return nullptr;
+    std::unique_ptr<StubServer> server(new StubServer(ca));
+    if (!server->start()) {
+        if (error)
+            *error = QStringLiteral("the stand-in catalogue server did not start");
+        return nullptr;
+    }
+    useServers(server.get(), nullptr);
+    setNetworkTimeout(30);
+    return server;
+}
+
 bool run(CatalogSource& source, QStringList& events, int waitMsecs)
 {
     events.clear();
@@ -141,6 +144,14 @@ bool run(CatalogSource& source, QStringList& events, int waitMsecs)
     const bool finished = done.count() > 0 || done.wait(waitMsecs);
     for (const QMetaObject::Connection& c : connections)
         QObject::disconnect(c);
+    return finished;
+}
+
+bool runAgainst(CatalogSource& source, const StubReply& reply, QStringList& events)
+{
+    setNetworkTimeout(reply.fault == StubReply::STALL ? 2 : 30);
+    const bool finished = run(source, events);
+    setNetworkTimeout(30);
     return finished;
 }
 

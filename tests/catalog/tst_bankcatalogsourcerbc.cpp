@@ -2,6 +2,7 @@
 
 #include <bankcatalogsourcerbc.h>
 
+#include <catalogfixture.h>
 #include <stubserver.h>
 
 #include <QStandardPaths>
@@ -11,6 +12,7 @@
 
 Q_DECLARE_METATYPE(StubReply)
 
+using namespace CatalogFixture;
 using namespace DownloadFixture;
 
 namespace {
@@ -183,15 +185,10 @@ void TestBankCatalogSourceRbc::unusableReplyChangesNothing()
         "insert into lastupdate (name,last_success) values ('bank-RBC','2020-01-01T00:00:00Z')" }));
     const QStringList before = dump(downloadTables());
     server->addRoute(path, reply);
-    // Short only where the server stalls: a loaded machine may take longer to
-    // make the first connection.
-    setNetworkTimeout(reply.fault == StubReply::STALL ? 2 : 30);
 
     BankCatalogSourceRBC source;
     QStringList events;
-    const bool finished = run(source, events);
-    setNetworkTimeout(30);
-    QVERIFY(finished);
+    QVERIFY(runAgainst(source, reply, events));
 
     QCOMPARE(milestones(events).mid(milestones(events).size() - 3),
         QStringList({ "failure: Catalog \"Banks\" loading is failed", "progress 100", "done" }));

@@ -85,15 +85,11 @@ void TestCatalogDownload::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QString error;
-    const TestCa& ca = TestCa::shared(&error);
-    QVERIFY2(ca.isValid(), qPrintable(error));
-    QVERIFY2(prepareClient(ca, &error), qPrintable(error));
-    catalogue.reset(new StubServer(ca));
+    catalogue = startCatalogue(&error);
+    QVERIFY2(catalogue, qPrintable(error));
     bankProvider.reset(new StubServer);
-    QVERIFY(catalogue->start());
     QVERIFY(bankProvider->start());
     useServers(catalogue.get(), bankProvider.get());
-    setNetworkTimeout(30);
 }
 
 void TestCatalogDownload::init()

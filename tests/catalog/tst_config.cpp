@@ -1,7 +1,6 @@
 #include "config.h"
 #include "sqlstorage.h"
 
-#include <abstractappender.h>
 #include <logger.h>
 
 #include <QDir>
@@ -14,29 +13,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "catalogfixture.h"
+#include "recordingappender.h"
 #include "testca.h"
 
 namespace {
-
-class RecordingAppender : public AbstractAppender {
-public:
-    QList<QPair<Logger::LogLevel, QString>> records;
-
-    bool has(Logger::LogLevel level, const QString& part) const
-    {
-        for (const auto& r : records)
-            if (r.first == level && r.second.contains(part))
-                return true;
-        return false;
-    }
-
-protected:
-    void append(const QDateTime&, Logger::LogLevel logLevel, const char*, int, const char*,
-        const QString& message) override
-    {
-        records.append({ logLevel, message });
-    }
-};
 
 QByteArray pemBlock(const QByteArray& pem, const QByteArray& label)
 {
@@ -48,17 +29,7 @@ QByteArray pemBlock(const QByteArray& pem, const QByteArray& label)
 
 QStringList trCountRows()
 {
-    QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
-    q.exec(QStringLiteral("select trCount from structinfo"));
-    QStringList rows;
-    while (q.next())
-        rows << q.value(0).toString();
-    return rows;
-}
-
-bool run(const QString& statement)
-{
-    return QSqlQuery(SQLStorage::getInstance().getCatalogDatabase()).exec(statement);
+    return CatalogFixture::select(QStringLiteral("select trCount from structinfo"));
 }
 
 const int ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -389,7 +360,7 @@ void TestConfig::requestCounterFailuresGiveZero()
 {
     QFETCH(QString, damage);
     QFETCH(QString, logged);
-    QVERIFY(run(damage));
+    QVERIFY(CatalogFixture::exec(damage));
     const QStringList before = trCountRows();
     m_log.records.clear();
     QCOMPARE(Config::getInstance().getNextTrCount(), 0ULL);
@@ -403,7 +374,8 @@ void TestConfig::requestCounterLeavesOtherTransactionOpen()
 {
     QSqlDatabase& db = SQLStorage::getInstance().getCatalogDatabase();
     QVERIFY(db.transaction());
-    QVERIFY(run(QStringLiteral("insert into autocompleted values ('city', 'Тверь')")));
+    QVERIFY(CatalogFixture::exec(
+        QStringLiteral("insert into autocompleted values ('city', 'Тверь')")));
     QCOMPARE(Config::getInstance().getNextTrCount(), 1ULL);
     QVERIFY(db.rollback());
     QSqlQuery q(QStringLiteral("select count(*) from autocompleted"), db);
@@ -497,10 +469,10 @@ void TestConfig::credentials()
     // Neither the certificate nor the key ever reach the log.
     const QList<QByteArray> secretLines = content.split('\n');
     for (const auto& record : m_log.records) {
-        QVERIFY(!record.second.contains(QLatin1String("-----")));
+        QVERIFY(!record.message.contains(QLatin1String("-----")));
         for (const QByteArray& line : secretLines)
             if (line.size() > 40)
-                QVERIFY(!record.second.contains(QString::fromLatin1(line)));
+                QVERIFY(!record.message.contains(QString::fromLatin1(line)));
     }
 }
 

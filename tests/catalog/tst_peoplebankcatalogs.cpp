@@ -1,23 +1,10 @@
 #include "bankcatalog.h"
+#include "catalogfixture.h"
 #include "peopleidentdoccatalog.h"
-#include "sqlstorage.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
-
-bool run(const QString& sql)
-{
-    QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
-    if (!q.exec(sql)) {
-        qWarning() << sql << q.lastError().text();
-        return false;
-    }
-    return true;
-}
 
 SimpleCatalogItems kinds()
 {
@@ -42,14 +29,16 @@ private slots:
 
 void TestPeopleBankCatalogs::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(SQLStorage::getCatalogDatabaseName());
-    QVERIFY(run("insert into peopleidentdoc (id_ident,name) values (2,'Паспорт гражданина РФ')"));
-    QVERIFY(run("insert into peopleidentdoc (id_ident,name) values (5,'Военный билет')"));
-    QVERIFY(run("insert into peopleidentdoc (id_ident,name) values (7,'Паспорт гражданина РФ')"));
-    QVERIFY(run("insert into bank (bic,raccount,name) values ('044525225','30101810400000000225','ПАО Сбербанк')"));
-    QVERIFY(run("insert into bank (bic,raccount,name) values ('044525000','','ГУ Банка России по ЦФО')"));
-    QVERIFY(run("insert into bank (bic,name) values ('044525999','Банк без счета')"));
+    CatalogFixture::fresh();
+    QVERIFY(CatalogFixture::execAll({
+        "insert into peopleidentdoc (id_ident,name) values (2,'Паспорт гражданина РФ')",
+        "insert into peopleidentdoc (id_ident,name) values (5,'Военный билет')",
+        "insert into peopleidentdoc (id_ident,name) values (7,'Паспорт гражданина РФ')",
+        "insert into bank (bic,raccount,name) "
+        "values ('044525225','30101810400000000225','ПАО Сбербанк')",
+        "insert into bank (bic,raccount,name) values ('044525000','','ГУ Банка России по ЦФО')",
+        "insert into bank (bic,name) values ('044525999','Банк без счета')",
+    }));
 }
 
 void TestPeopleBankCatalogs::identityDocumentKinds()
@@ -60,7 +49,7 @@ void TestPeopleBankCatalogs::identityDocumentKinds()
 
 void TestPeopleBankCatalogs::identityDocumentKindsAreReadOnce()
 {
-    QVERIFY(run("delete from peopleidentdoc"));
+    QVERIFY(CatalogFixture::exec("delete from peopleidentdoc"));
     QCOMPARE(kinds().size(), 3);
     PeopleIdentDocCatalog::getInstance().load();
     QVERIFY(kinds().isEmpty());
@@ -100,7 +89,8 @@ void TestPeopleBankCatalogs::importedBankIsFoundAtOnce()
     QString name;
     QString raccount;
     QVERIFY(!BankCatalog::getInstance().findBank(QStringLiteral("045004641"), name, raccount));
-    QVERIFY(run("insert into bank (bic,raccount,name) values ('045004641','30101810500000000641','Сибирский банк')"));
+    QVERIFY(CatalogFixture::exec("insert into bank (bic,raccount,name) values "
+                                 "('045004641','30101810500000000641','Сибирский банк')"));
     QVERIFY(BankCatalog::getInstance().findBank(QStringLiteral("045004641"), name, raccount));
     QCOMPARE(name, QStringLiteral("Сибирский банк"));
     QCOMPARE(raccount, QStringLiteral("30101810500000000641"));

@@ -2,8 +2,8 @@
 
 #include <peoplecatalogsource.h>
 
+#include <catalogfixture.h>
 #include <stubserver.h>
-#include <testca.h>
 
 #include <QStandardPaths>
 #include <QTest>
@@ -12,6 +12,7 @@
 
 Q_DECLARE_METATYPE(StubReply)
 
+using namespace CatalogFixture;
 using namespace DownloadFixture;
 
 namespace {
@@ -46,13 +47,8 @@ void TestPeopleCatalogSource::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QString error;
-    const TestCa& ca = TestCa::shared(&error);
-    QVERIFY2(ca.isValid(), qPrintable(error));
-    QVERIFY2(prepareClient(ca, &error), qPrintable(error));
-    server.reset(new StubServer(ca));
-    QVERIFY(server->start());
-    useServers(server.get(), nullptr);
-    setNetworkTimeout(30);
+    server = startCatalogue(&error);
+    QVERIFY2(server, qPrintable(error));
 }
 
 void TestPeopleCatalogSource::init()
@@ -160,15 +156,10 @@ void TestPeopleCatalogSource::unusableReplyChangesNothing()
                       "values ('people','2020-01-01T00:00:00Z')" }));
     const QStringList before = dump(downloadTables());
     server->addRoute(path, reply);
-    // Short only where the server stalls: a loaded machine may take longer to
-    // make the first connection.
-    setNetworkTimeout(reply.fault == StubReply::STALL ? 2 : 30);
 
     PeopleCatalogSource source;
     QStringList events;
-    const bool finished = run(source, events);
-    setNetworkTimeout(30);
-    QVERIFY(finished);
+    QVERIFY(runAgainst(source, reply, events));
 
     QCOMPARE(milestones(events).mid(milestones(events).size() - 3),
         QStringList({ "failure: Catalog \"Peoples\" loading is failed", "progress 100", "done" }));

@@ -1,6 +1,5 @@
 #include "sqlstorage.h"
 
-#include <abstractappender.h>
 #include <logger.h>
 
 #include <QDir>
@@ -11,27 +10,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "catalogfixture.h"
+#include "recordingappender.h"
+
 namespace {
 
-class RecordingAppender : public AbstractAppender {
-public:
-    QList<QPair<Logger::LogLevel, QString>> records;
-
-    bool has(Logger::LogLevel level, const QString& part) const
-    {
-        for (const auto& r : records)
-            if (r.first == level && r.second.contains(part))
-                return true;
-        return false;
-    }
-
-protected:
-    void append(const QDateTime&, Logger::LogLevel logLevel, const char*, int, const char*,
-        const QString& message) override
-    {
-        records.append({ logLevel, message });
-    }
-};
+using CatalogFixture::select;
 
 // Runs statements on a file through a connection of its own, closed again at
 // the end, so fixtures are written before the storage opens the file.
@@ -58,21 +42,6 @@ QStringList onFile(const QString& path, const QStringList& statements)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
-    return rows;
-}
-
-QStringList select(const QString& statement)
-{
-    QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
-    if (!q.exec(statement))
-        return { QStringLiteral("error: ") + q.lastError().text() };
-    QStringList rows;
-    while (q.next()) {
-        QStringList fields;
-        for (int i = 0; i < q.record().count(); ++i)
-            fields << q.value(i).toString();
-        rows << fields.join(QLatin1Char('|'));
-    }
     return rows;
 }
 

@@ -1,27 +1,14 @@
+#include "catalogfixture.h"
 #include "real.h"
-#include "sqlstorage.h"
 #include "vehiclebodytypecatalog.h"
 #include "vehiclebrandcatalog.h"
 #include "vehiclemodelcatalog.h"
 #include "vehicletransmissioncatalog.h"
 #include "vehicletypecatalog.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
-
-bool run(const QString& sql)
-{
-    QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
-    if (!q.exec(sql)) {
-        qWarning() << sql << q.lastError().text();
-        return false;
-    }
-    return true;
-}
 
 SimpleCatalogItems namesOf(const SimpleCatalog* cat)
 {
@@ -83,24 +70,25 @@ private slots:
 
 void TestVehicleCatalogs::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(SQLStorage::getCatalogDatabaseName());
+    CatalogFixture::fresh();
     // Ids run against the name order, so a list kept in name order shows.
-    QVERIFY(run("insert into vehicletype (id_vt,name,treadminh) values (1,'Легковой',1.6)"));
-    QVERIFY(run("insert into vehicletype (id_vt,name,treadminh) values (2,'Грузовой',1)"));
-    QVERIFY(run("insert into vehicletype (id_vt,name,treadminh) values (3,'Автобус',NULL)"));
-    QVERIFY(run("insert into vehicletype (id_vt,name,treadminh) values (4,'Мотоцикл','нет')"));
-    QVERIFY(run("insert into vehiclebodytype (id_vbt,id_vt,name) values (10,1,'Универсал')"));
-    QVERIFY(run("insert into vehiclebodytype (id_vbt,id_vt,name) values (11,1,'Седан')"));
-    QVERIFY(run("insert into vehiclebodytype (id_vbt,id_vt,name) values (12,2,'Фургон')"));
-    QVERIFY(run("insert into vehiclebrand (id_vb,id_vt,name) values (20,1,'Лада')"));
-    QVERIFY(run("insert into vehiclebrand (id_vb,id_vt,name) values (21,1,'Audi')"));
-    QVERIFY(run("insert into vehiclebrand (id_vb,id_vt,name) values (22,2,'КамАЗ')"));
-    QVERIFY(run("insert into vehiclemodel (id_vm,id_vb,name) values (30,20,'Веста')"));
-    QVERIFY(run("insert into vehiclemodel (id_vm,id_vb,name) values (31,20,'Гранта')"));
-    QVERIFY(run("insert into vehiclemodel (id_vm,id_vb,name) values (32,21,'A4')"));
-    QVERIFY(run("insert into transmission (id_trans,name) values (1,'Из загрузки')"));
-    QVERIFY(run("insert into transmission (id_trans,name) values (6,'Шестая')"));
+    QVERIFY(CatalogFixture::execAll({
+        "insert into vehicletype (id_vt,name,treadminh) values (1,'Легковой',1.6)",
+        "insert into vehicletype (id_vt,name,treadminh) values (2,'Грузовой',1)",
+        "insert into vehicletype (id_vt,name,treadminh) values (3,'Автобус',NULL)",
+        "insert into vehicletype (id_vt,name,treadminh) values (4,'Мотоцикл','нет')",
+        "insert into vehiclebodytype (id_vbt,id_vt,name) values (10,1,'Универсал')",
+        "insert into vehiclebodytype (id_vbt,id_vt,name) values (11,1,'Седан')",
+        "insert into vehiclebodytype (id_vbt,id_vt,name) values (12,2,'Фургон')",
+        "insert into vehiclebrand (id_vb,id_vt,name) values (20,1,'Лада')",
+        "insert into vehiclebrand (id_vb,id_vt,name) values (21,1,'Audi')",
+        "insert into vehiclebrand (id_vb,id_vt,name) values (22,2,'КамАЗ')",
+        "insert into vehiclemodel (id_vm,id_vb,name) values (30,20,'Веста')",
+        "insert into vehiclemodel (id_vm,id_vb,name) values (31,20,'Гранта')",
+        "insert into vehiclemodel (id_vm,id_vb,name) values (32,21,'A4')",
+        "insert into transmission (id_trans,name) values (1,'Из загрузки')",
+        "insert into transmission (id_trans,name) values (6,'Шестая')",
+    }));
 }
 
 void TestVehicleCatalogs::filteredCatalogsListNothingUntilFiltered()
@@ -191,9 +179,11 @@ void TestVehicleCatalogs::sameFilterReloadsOnlyBodyTypes()
     setFilter(Bodies, 2);
     setFilter(Brands, 2);
     setFilter(Models, 21);
-    QVERIFY(run("insert into vehiclebodytype (id_vbt,id_vt,name) values (13,2,'Самосвал')"));
-    QVERIFY(run("insert into vehiclebrand (id_vb,id_vt,name) values (23,2,'МАЗ')"));
-    QVERIFY(run("insert into vehiclemodel (id_vm,id_vb,name) values (33,21,'A6')"));
+    QVERIFY(CatalogFixture::execAll({
+        "insert into vehiclebodytype (id_vbt,id_vt,name) values (13,2,'Самосвал')",
+        "insert into vehiclebrand (id_vb,id_vt,name) values (23,2,'МАЗ')",
+        "insert into vehiclemodel (id_vm,id_vb,name) values (33,21,'A6')",
+    }));
 
     setFilter(Bodies, 2);
     setFilter(Brands, 2);
@@ -211,9 +201,11 @@ void TestVehicleCatalogs::sameFilterReloadsOnlyBodyTypes()
 void TestVehicleCatalogs::importReloadsUnderCurrentFilter()
 {
     setFilter(Brands, 1);
-    QVERIFY(run("insert into vehiclebrand (id_vb,id_vt,name) values (24,1,'BMW')"));
-    QVERIFY(run("insert into vehicletype (id_vt,name,treadminh) values (5,'Прицеп',0.8)"));
-    QVERIFY(run("update vehicletype set treadminh=2 where id_vt=3"));
+    QVERIFY(CatalogFixture::execAll({
+        "insert into vehiclebrand (id_vb,id_vt,name) values (24,1,'BMW')",
+        "insert into vehicletype (id_vt,name,treadminh) values (5,'Прицеп',0.8)",
+        "update vehicletype set treadminh=2 where id_vt=3",
+    }));
 
     QMetaObject::invokeMethod(catalogOf(Brands), "on_catalog_imported");
     QMetaObject::invokeMethod(VehicleTypeCatalog::getInstance(), "on_catalog_imported");
@@ -231,16 +223,20 @@ void TestVehicleCatalogs::missingTableGivesEmptyCatalog()
 {
     setFilter(Models, 20);
     QVERIFY(!namesOf(catalogOf(Models)).isEmpty());
-    QVERIFY(run("alter table vehiclemodel rename to vehiclemodel_away"));
-    QVERIFY(run("alter table vehicletype rename to vehicletype_away"));
+    QVERIFY(CatalogFixture::execAll({
+        "alter table vehiclemodel rename to vehiclemodel_away",
+        "alter table vehicletype rename to vehicletype_away",
+    }));
     catalogOf(Models)->load();
     VehicleTypeCatalog::getInstance()->load();
     QVERIFY(namesOf(catalogOf(Models)).isEmpty());
     QVERIFY(namesOf(VehicleTypeCatalog::getInstance()).isEmpty());
     Real h;
     QVERIFY(!VehicleTypeCatalog::getInstance()->getTreadMinHeight(1, h));
-    QVERIFY(run("alter table vehiclemodel_away rename to vehiclemodel"));
-    QVERIFY(run("alter table vehicletype_away rename to vehicletype"));
+    QVERIFY(CatalogFixture::execAll({
+        "alter table vehiclemodel_away rename to vehiclemodel",
+        "alter table vehicletype_away rename to vehicletype",
+    }));
 }
 
 QTEST_GUILESS_MAIN(TestVehicleCatalogs)

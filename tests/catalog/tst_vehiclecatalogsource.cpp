@@ -3,8 +3,8 @@
 #include <vehiclecatalogsource.h>
 #include <vehicletypecatalog.h>
 
+#include <catalogfixture.h>
 #include <stubserver.h>
-#include <testca.h>
 
 #include <QStandardPaths>
 #include <QTest>
@@ -13,6 +13,7 @@
 
 Q_DECLARE_METATYPE(StubReply)
 
+using namespace CatalogFixture;
 using namespace DownloadFixture;
 
 namespace {
@@ -62,13 +63,8 @@ void TestVehicleCatalogSource::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QString error;
-    const TestCa& ca = TestCa::shared(&error);
-    QVERIFY2(ca.isValid(), qPrintable(error));
-    QVERIFY2(prepareClient(ca, &error), qPrintable(error));
-    server.reset(new StubServer(ca));
-    QVERIFY(server->start());
-    useServers(server.get(), nullptr);
-    setNetworkTimeout(30);
+    server = startCatalogue(&error);
+    QVERIFY2(server, qPrintable(error));
 }
 
 void TestVehicleCatalogSource::init()
@@ -225,15 +221,10 @@ void TestVehicleCatalogSource::unusableReplyChangesNothing()
                       "values ('vehicles','2020-01-01T00:00:00Z')" }));
     const QStringList before = dump(downloadTables());
     server->addRoute(path, reply);
-    // Short only where the server stalls: a loaded machine may take longer to
-    // make the first connection.
-    setNetworkTimeout(reply.fault == StubReply::STALL ? 2 : 30);
 
     VehicleCatalogSource source;
     QStringList events;
-    const bool finished = run(source, events);
-    setNetworkTimeout(30);
-    QVERIFY(finished);
+    QVERIFY(runAgainst(source, reply, events));
 
     QCOMPARE(milestones(events).mid(milestones(events).size() - 3),
         QStringList({ "failure: Catalog \"Vehicles\" loading is failed", "progress 100", "done" }));

@@ -1,33 +1,12 @@
 #include "fileappender.h"
 #include "logger.h"
+#include "recordingappender.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-class RecordingAppender : public AbstractAppender
-{
-public:
-    struct Record
-    {
-        Logger::LogLevel level;
-        QString file;
-        int line;
-        QString function;
-        QString message;
-    };
-    QList<Record> records;
-
-protected:
-    void append(const QDateTime&, Logger::LogLevel logLevel, const char* file, int line,
-                const char* function, const QString& message) override
-    {
-        records.append({logLevel, QString::fromUtf8(file), line, QString::fromUtf8(function),
-                        message});
-    }
-};
 
 // An appender that logs from inside append(): the registry must not deadlock.
 class ReentrantAppender : public AbstractAppender

@@ -2,17 +2,15 @@
 #include "agreement.h"
 #include "bankaccount.h"
 #include "businessman.h"
+#include "catalogfixture.h"
 #include "evaluationtagstorage.h"
 #include "organization.h"
 #include "people.h"
 #include "peopleidentdocument.h"
 #include "recordtestutil.h"
-#include "sqlstorage.h"
 #include "torvaexception.h"
 #include "vehicleownerontag.h"
 
-#include <QSqlQuery>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -202,13 +200,13 @@ private:
 
 void TestPartyRecords::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(SQLStorage::getCatalogDatabaseName());
-    QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
-    QVERIFY(q.exec("insert into bank (bic,raccount,name) values "
-                   "('044525225','30101810400000000225','ПАО Сбербанк')"));
-    QVERIFY(q.exec("insert into bank (bic,raccount,name) values ('040702615',"
-                   "'30101810907020000615','Ставропольское отделение № 5230 ПАО Сбербанк')"));
+    CatalogFixture::fresh();
+    QVERIFY(CatalogFixture::execAll({
+        "insert into bank (bic,raccount,name) values "
+        "('044525225','30101810400000000225','ПАО Сбербанк')",
+        "insert into bank (bic,raccount,name) values ('040702615',"
+        "'30101810907020000615','Ставропольское отделение № 5230 ПАО Сбербанк')",
+    }));
 }
 
 void TestPartyRecords::init()

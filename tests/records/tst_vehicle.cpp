@@ -1,31 +1,18 @@
+#include "catalogfixture.h"
 #include "evaluationtagstorage.h"
 #include "money.h"
 #include "real.h"
 #include "recordtestutil.h"
-#include "sqlstorage.h"
 #include "vehiclebodytypecatalog.h"
 #include "vehiclebrandcatalog.h"
 #include "vehicleontag.h"
 
 #include <QLocale>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-bool run(const QString& sql)
-{
-    QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
-    if (!q.exec(sql)) {
-        qWarning() << sql << q.lastError().text();
-        return false;
-    }
-    return true;
-}
 
 QString stored(EvaluationTagStorage& store, const QString& name)
 {
@@ -120,18 +107,19 @@ private:
 void TestVehicle::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(SQLStorage::getCatalogDatabaseName());
-    QVERIFY(run("insert into vehicletype (id_vt,name,treadminh) values (1,'Легковой автомобиль',1.6)"));
-    QVERIFY(run("insert into vehicletype (id_vt,name,treadminh) values (2,'Грузовой автомобиль',1.0)"));
-    QVERIFY(run("insert into vehiclebodytype (id_vbt,id_vt,name) values (50,1,'Седан')"));
-    QVERIFY(run("insert into vehiclebodytype (id_vbt,id_vt,name) values (51,2,'Самосвал')"));
-    QVERIFY(run("insert into vehiclebrand (id_vb,id_vt,name) values (10,1,'Лада')"));
-    QVERIFY(run("insert into vehiclebrand (id_vb,id_vt,name) values (11,1,'Kia')"));
-    QVERIFY(run("insert into vehiclebrand (id_vb,id_vt,name) values (12,2,'КАМАЗ')"));
-    QVERIFY(run("insert into vehiclemodel (id_vm,id_vb,name) values (100,10,'Веста')"));
-    QVERIFY(run("insert into vehiclemodel (id_vm,id_vb,name) values (101,11,'Rio')"));
-    QVERIFY(run("insert into vehiclemodel (id_vm,id_vb,name) values (102,12,'65115')"));
+    CatalogFixture::fresh();
+    QVERIFY(CatalogFixture::execAll({
+        "insert into vehicletype (id_vt,name,treadminh) values (1,'Легковой автомобиль',1.6)",
+        "insert into vehicletype (id_vt,name,treadminh) values (2,'Грузовой автомобиль',1.0)",
+        "insert into vehiclebodytype (id_vbt,id_vt,name) values (50,1,'Седан')",
+        "insert into vehiclebodytype (id_vbt,id_vt,name) values (51,2,'Самосвал')",
+        "insert into vehiclebrand (id_vb,id_vt,name) values (10,1,'Лада')",
+        "insert into vehiclebrand (id_vb,id_vt,name) values (11,1,'Kia')",
+        "insert into vehiclebrand (id_vb,id_vt,name) values (12,2,'КАМАЗ')",
+        "insert into vehiclemodel (id_vm,id_vb,name) values (100,10,'Веста')",
+        "insert into vehiclemodel (id_vm,id_vb,name) values (101,11,'Rio')",
+        "insert into vehiclemodel (id_vm,id_vb,name) values (102,12,'65115')",
+    }));
     VehicleBodyTypeCatalog::getInstance()->setVehicleType(1);
 }
 

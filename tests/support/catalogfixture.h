@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The catalog database as a test sees it, reached through the storage's own
+// connection, so the code under test reads what the test wrote.
+namespace CatalogFixture {
+
+// Starts the run on a new database: per-user folders in test mode and the
+// file an earlier run left removed, so the storage creates it anew. Call
+// before the storage is first used.
+void fresh();
+
+// False when the statement fails; the statement and the database's error
+// are printed.
+bool exec(const QString& statement);
+// Runs the statements in turn and stops at the first that fails.
+bool execAll(const QStringList& statements);
+
+// The rows of a query, fields joined by "|"; a failing query gives the one
+// row "error: " and the database's error.
+QStringList select(const QString& statement);
+
+} // namespace CatalogFixture
