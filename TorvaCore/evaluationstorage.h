@@ -11,6 +11,7 @@ class AppraiserList;
 class Equipment;
 class EvaluationApproach;
 class EvaluationJob;
+class Harmonization;
 class ManualAnalyze;
 class Money;
 class PhotoGallery;
@@ -65,6 +66,8 @@ public:
     virtual bool isApproach(evaluationapproach_t type) const = 0;
     virtual EvaluationApproach& getApproach(evaluationapproach_t type) const = 0;
     virtual void unregisterApproach(evaluationapproach_t type) = 0;
+
+    virtual Harmonization& getHarmonization() = 0;
 
 protected:
     virtual bool doLoad(const QString& fileName) = 0;

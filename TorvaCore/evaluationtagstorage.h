@@ -6,10 +6,11 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class QByteArray;
+class QIODevice;
 class QPixmap;
-class QuaZipFile;
 
 // The tag store of the running program. Section records are made on their
 // first request and live until the next clear; approach objects are only
@@ -52,6 +53,8 @@ public:
     EvaluationApproach& getApproach(evaluationapproach_t type) const override;
     void unregisterApproach(evaluationapproach_t type) override;
 
+    Harmonization& getHarmonization() override;
+
     QPixmap& getPhoto(int i, QPixmap& picture) const;
     // The JPEG data of photograph i, as it goes into the evaluation file.
     QByteArray& getPhotoJpeg(int i, QByteArray& jpeg) const;
@@ -68,9 +71,20 @@ protected:
 
     void loadApproaches();
     void clearApproaches();
-    void saveApproaches(QuaZipFile& out);
+    void saveApproaches(QIODevice& out);
+
+    // The container on an open device; doLoad and doSave add the file.
+    bool readContainer(QIODevice& in);
+    bool writeContainer(QIODevice& out);
+    bool loadTags(QIODevice& in);
+    QStringList& parseLine(const QString& line, QStringList& parts);
+    bool loadPhoto(int index, const QString& name, QIODevice& in);
 
 private:
+    void writeTagList(QIODevice& out);
+    void saveUnregisteredApproachTags(QIODevice& out);
+    void takeTagLine(const QByteArray& bytes);
+
     Agreement* Agree;
     EvaluationJob* EvalJob;
     PhotoGallery* Photo;
@@ -80,7 +94,10 @@ private:
     Equipment* equipment;
     AppraiserList* appraiserList;
     ManualAnalyze* manualAnalyze;
+    Harmonization* harmonization;
     QMap<QString, QString> tag;
     QPixmapTemporaryStorage photo;
     QMap<evaluationapproach_t, EvaluationApproach*> approach;
+    // Pixels of the pictures decoded by the load in progress.
+    qint64 loadedPixels;
 };

@@ -10,3 +10,18 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DKELMORA_SANITIZE=ON -DKELMORA_WERROR=ON -DKELMORA_TESTS=ON
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The evaluation-file reader is fuzzed on every run for a bounded time, from
+# the committed seeds; what the fuzzer finds new stays in the build folder.
+if ! command -v clang++ >/dev/null 2>&1; then
+    echo "clang++ is not installed: the fuzz target cannot be built (scripts/install-deps.sh installs clang)" >&2
+    exit 1
+fi
+fuzz_build=${KELMORA_FUZZ_BUILD:-build-fuzz}
+CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DKELMORA_SANITIZE=ON -DKELMORA_FUZZ=ON -DKELMORA_TESTS=OFF -DKELMORA_BENCH=OFF
+cmake --build "$fuzz_build" --target fuzz_evaluationfile
+mkdir -p "$fuzz_build/fuzz-corpus" "$fuzz_build/fuzz-artifacts"
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+    "$fuzz_build/bin/fuzz_evaluationfile" -max_total_time="${KELMORA_FUZZ_SECONDS:-60}" \
+    -artifact_prefix="$fuzz_build/fuzz-artifacts/" "$fuzz_build/fuzz-corpus" fuzz/corpus

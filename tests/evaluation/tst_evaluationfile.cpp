@@ -1,0 +1,617 @@
+#include "evaluationtagstorage.h"
+#include "fakeapproach.h"
+#include "manualanalyze.h"
+#include "photogallery.h"
+#include "torvane.h"
+#include "vehiclebodytypecatalog.h"
+#include "vehiclebrandcatalog.h"
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Grain keeps the JPEG data of a picture of this size large.
+QPixmap noisy(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator rng(11);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, rng.generate() | 0xff000000u);
+    return QPixmap::fromImage(image);
+}
+
+QByteArray jpeg(int width, int height, QRgb color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return data;
+}
+
+// A container built entry by entry, in the order given.
+QByteArray container(const QStringList& names, const QByteArrayList& contents)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdCreate))
+        return QByteArray();
+    for (int i = 0; i < names.size(); ++i) {
+        QuaZipFile entry(&zip);
+        entry.open(QIODevice::WriteOnly, QuaZipNewInfo(names.at(i)), nullptr, 0, Z_DEFLATED, 1);
+        entry.write(contents.at(i));
+        entry.close();
+    }
+    zip.close();
+    return data;
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Info-ZIP's unzip reads what we wrote, so the check does not go through
+// the library that wrote it.
+QByteArray unzip(const QStringList& args)
+{
+    QProcess proc;
+    proc.start(QStringLiteral("unzip"), args);
+    if (!proc.waitForFinished(30000) || proc.exitCode() != 0)
+        return QByteArray("unzip failed: ") + proc.readAllStandardError();
+    return proc.readAllStandardOutput();
+}
+
+// Fails every write once `limit` bytes have gone through.
+class FailingDevice : public QBuffer
+{
+public:
+    explicit FailingDevice(qint64 limit)
+        : limit(limit)
+    {
+    }
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        if (written + len > limit)
+            return -1;
+        written += len;
+        return QBuffer::writeData(data, len);
+    }
+
+private:
+    qint64 limit;
+    qint64 written = 0;
+};
+
+class Store : public EvaluationTagStorage
+{
+public:
+    using EvaluationTagStorage::writeContainer;
+
+    // "name=value" of each present tag among `names`, sorted.
+    QStringList tags() const
+    {
+        QStringList all;
+        for (const QString& name : names) {
+            QString value;
+            if (!getTag(name, value).isNull())
+                all << name + QLatin1Char('=') + value;
+        }
+        all.removeDuplicates();
+        all.sort();
+        return all;
+    }
+
+    // Names a test looks for; the store itself does not list its tags.
+    QStringList names;
+};
+
+} // namespace
+
+class TestEvaluationFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newEvaluationContainer();
+    void handMadeContainers_data();
+    void handMadeContainers();
+    void hostileContainers_data();
+    void hostileContainers();
+    void hugeTagList();
+    void valuesAndPhotosRoundTrip();
+    void approachLines();
+    void failedSaveKeepsThePreviousFile_data();
+    void failedSaveKeepsThePreviousFile();
+    void failingDevice_data();
+    void failingDevice();
+    void loadedStateFollowsSuccess();
+
+private:
+    QString path(const QString& name) const { return dir->filePath(name); }
+    QStringList tagLines(const QString& file) const;
+
+    QTemporaryDir* dir = nullptr;
+    Store* store = nullptr;
+    Torvane* tv = nullptr;
+};
+
+void TestEvaluationFile::initTestCase()
+{
+    // Loading filters the vehicle catalogs, which live in the catalog database.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestEvaluationFile::init()
+{
+    dir = new QTemporaryDir;
+    QVERIFY(dir->isValid());
+    store = new Store;
+    tv = new Torvane(*store);
+}
+
+void TestEvaluationFile::cleanup()
+{
+    delete tv;
+    delete store;
+    delete dir;
+}
+
+QStringList TestEvaluationFile::tagLines(const QString& file) const
+{
+    return QString::fromUtf8(unzip({QStringLiteral("-p"), file, QStringLiteral("tag_list.txt")}))
+        .split(QLatin1Char('\n'));
+}
+
+void TestEvaluationFile::newEvaluationContainer()
+{
+    const QString file = path(QStringLiteral("new.kmd"));
+    store->setTag(QStringLiteral("ОЦЕНЩИК_1"), QStringLiteral("Иванов"));
+    QVERIFY(tv->save(file));
+
+    QCOMPARE(unzip({QStringLiteral("-Z1"), file}), QByteArray("version.txt\ntag_list.txt\n"));
+    QVERIFY(unzip({QStringLiteral("-tq"), file}).startsWith("No errors"));
+    const QString listing = QString::fromLatin1(unzip({QStringLiteral("-v"), file}));
+    QCOMPARE(listing.count(QStringLiteral("Defl:N")), 2);
+    QCOMPARE(unzip({QStringLiteral("-p"), file, QStringLiteral("version.txt")}), QByteArray("VERSION=1.1\nEDITION=KMV\n"));
+
+    const QStringList lines = tagLines(file);
+    QCOMPARE(lines.mid(0, 5),
+             (QStringList{QStringLiteral("НОМЕР_ДОГОВОРА="), QStringLiteral("ДАТА_ЗАКЛЮЧЕНИЯ_ДОГОВОРА="),
+                          QStringLiteral("СТОИМОСТЬ_УСЛУГ="), QStringLiteral("МЕСТО_ЗАКЛЮЧЕНИЯ_ДОГОВОРА="),
+                          QStringLiteral("НОМЕР_БАНКОВСКОЙ_ГАРАНТИИ=")}));
+    // Each writer's first line, in the order of the writers.
+    const QStringList firstLines{
+        QStringLiteral("ЦЕЛЬ_ОЦЕНКИ="), QStringLiteral("ПРАВОВАЯ_ФОРМА_ЗАКАЗЧИКА="),
+        QStringLiteral("ДОКУМЕНТ-ОСНОВАНИЯ_ЗАКАЗА-ОПРЕДЕЛЕНИЕ="), QStringLiteral("ТИП_ТС="),
+        QStringLiteral("СТОИМОСТЬ_ВОССТ_РЕМОНТА="), QStringLiteral("АНАЛИЗ_РЫНКА="),
+        QStringLiteral("СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_1="), QStringLiteral("ДОПУЩЕНИЯ_ПРИ_ОЦЕНКЕ=")};
+    int previous = 4;
+    for (const QString& first : firstLines) {
+        int at = -1;
+        for (int i = 0; i < lines.size() && at < 0; ++i)
+            at = lines.at(i).startsWith(first) ? i : -1;
+        QVERIFY2(at > previous, qPrintable(first));
+        previous = at;
+    }
+    // Every line ends with a line feed, the last one too.
+    QCOMPARE(lines.last(), QString());
+    QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("ДОПУЩЕНИЯ_ПРИ_ОЦЕНКЕ="));
+}
+
+void TestEvaluationFile::handMadeContainers_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QByteArrayList>("contents");
+    QTest::addColumn<QVariantMap>("tags");
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<QStringList>("photos");
+
+    const QStringList list{QStringLiteral("tag_list.txt")};
+    const QByteArray red = jpeg(10, 10, qRgb(255, 0, 0));
+    const QByteArray green = jpeg(20, 20, qRgb(0, 255, 0));
+    const QByteArray blue = jpeg(30, 30, qRgb(0, 0, 255));
+
+    QTest::newRow("escapes")
+        << list << QByteArrayList{"A=a\\\\b\\nc\\rd\nPATH=C:\\\\new\\\\file\nB=x\\ty\\\n"}
+        << QVariantMap{{"A", "a\\b\nc\rd"}, {"PATH", "C:\\new\\file"}, {"B", "x\\ty\\"}}
+        << QStringList() << QStringList();
+    QTest::newRow("blanks around values and names")
+        << list << QByteArrayList{"A=   v w \t\nB=   \nNAME =v\n C=1\n"}
+        << QVariantMap{{"A", "v w"}, {"B", ""}, {"NAME ", "v"}, {" C", "1"}}
+        << QStringList{"NAME", "C"} << QStringList();
+    QTest::newRow("carriage return and line feed line ends")
+        << list << QByteArrayList{"A=1\r\nB=два\r\nC=\r\n"}
+        << QVariantMap{{"A", "1"}, {"B", "два"}, {"C", ""}} << QStringList() << QStringList();
+    QTest::newRow("the last of a repeated name counts")
+        << list << QByteArrayList{"A=1\nB=x\nA=2\n"}
+        << QVariantMap{{"A", "2"}, {"B", "x"}} << QStringList() << QStringList();
+    QTest::newRow("lines that are not tags are skipped")
+        << list << QByteArrayList{"\n=x\nno equals sign\n   \nA=1\n"}
+        << QVariantMap{{"A", "1"}} << QStringList{"", "no equals sign", "   "} << QStringList();
+    QTest::newRow("equals signs in the value, no line feed at the end")
+        << list << QByteArrayList{"A=b=c\nB=2"}
+        << QVariantMap{{"A", "b=c"}, {"B", "2"}} << QStringList() << QStringList();
+    QTest::newRow("a zero byte ends the line's text")
+        << list << QByteArrayList{QByteArray("A=ab\0cd\nB=1\n", 12)}
+        << QVariantMap{{"A", "ab"}, {"B", "1"}} << QStringList() << QStringList();
+    QTest::newRow("no tag list: photographs only")
+        << QStringList{"version.txt", "photo/photo1.jpg", "photo/photo2.jpg"}
+        << QByteArrayList{"VERSION=1.1\n", red, green}
+        << QVariantMap() << QStringList{"VERSION"} << QStringList{"10x10", "20x20"};
+    QTest::newRow("photographs in container order, not by number")
+        << QStringList{"photo/photo3.jpg", "tag_list.txt", "photo/photo1.jpg", "photo/photo2.jpg"}
+        << QByteArrayList{blue, "A=1\n", red, green}
+        << QVariantMap{{"A", "1"}} << QStringList() << QStringList{"30x30", "10x10", "20x20"};
+    QTest::newRow("other entries are ignored")
+        << QStringList{"notes.txt", "Tag_List.txt", "tag_list.txt", "PHOTO/PHOTO1.JPG", "images/photo/photo9.jpg"}
+        << QByteArrayList{"X=1\n", "Y=1\n", "A=1\n", red, green}
+        << QVariantMap{{"A", "1"}} << QStringList{"X", "Y"} << QStringList{"20x20"};
+    QTest::newRow("two tag lists: only the last one read counts")
+        << QStringList{"tag_list.txt", "tag_list.txt"} << QByteArrayList{"A=1\n", "B=2\n"}
+        << QVariantMap{{"B", "2"}} << QStringList{"A"} << QStringList();
+}
+
+void TestEvaluationFile::handMadeContainers()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QByteArrayList, contents);
+    QFETCH(QVariantMap, tags);
+    QFETCH(QStringList, absent);
+    QFETCH(QStringList, photos);
+
+    const QString file = path(QStringLiteral("hand.kmd"));
+    QVERIFY(writeFile(file, container(names, contents)));
+    QVERIFY(tv->load(file));
+
+    store->names = tags.keys() + absent;
+    QStringList expected;
+    for (auto it = tags.constBegin(); it != tags.constEnd(); ++it)
+        expected << it.key() + QLatin1Char('=') + it.value().toString();
+    QCOMPARE(store->tags(), expected);
+
+    QStringList sizes;
+    for (int i = 0; i < store->getPhotoCount(); ++i) {
+        QPixmap picture;
+        store->getPhoto(i, picture);
+        sizes << QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height());
+    }
+    QCOMPARE(sizes, photos);
+}
+
+void TestEvaluationFile::hostileContainers_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QVariantMap>("tags");
+    QTest::addColumn<int>("photos");
+
+    const QByteArray photo = jpeg(8, 8, qRgb(1, 2, 3));
+    const QByteArray good = container({"tag_list.txt", "photo/photo1.jpg"}, {"A=1\n", photo});
+
+    QTest::newRow("not a container") << QByteArray("A=1\nB=2\n") << false << QVariantMap() << 0;
+    QTest::newRow("empty file") << QByteArray() << false << QVariantMap() << 0;
+    QTest::newRow("truncated container") << good.left(good.size() / 2) << false << QVariantMap() << 0;
+
+    // Noise without "=" compresses poorly, so the middle of the container
+    // lies well inside the tag list's data, past the first line.
+    QByteArray noise = "A=1\n";
+    QRandomGenerator rng(7);
+    while (noise.size() < 200000)
+        noise += static_cast<char>('>' + rng.bounded(60));
+    QByteArray garbled = container({"tag_list.txt", "photo/photo1.jpg"}, {noise, photo});
+    for (int i = garbled.size() / 2; i < garbled.size() / 2 + 8; ++i)
+        garbled[i] = static_cast<char>(garbled[i] ^ 0x5a);
+    QTest::newRow("damaged entry data") << garbled << true << QVariantMap{{"A", "1"}} << 1;
+
+    QTest::newRow("a picture entry that is not a picture")
+        << container({"photo/photo1.jpg", "photo/photo2.jpg"}, {"not a picture", photo}) << true << QVariantMap() << 1;
+    QTest::newRow("a picture whose header promises billions of pixels")
+        << container({"photo/photo1.jpg"}, {"/* XPM */\nstatic char *x[] = {\n\"60000 60000 1 1\",\n\"a c #000000\",\n"})
+        << true << QVariantMap() << 0;
+    QTest::newRow("a picture entry larger than any photograph")
+        << container({"photo/photo1.jpg"}, {photo + QByteArray(65 * 1024 * 1024, '\0')}) << true << QVariantMap() << 0;
+    QTest::newRow("names that climb out of the folder")
+        << container({"../tag_list.txt", "/tmp/tag_list.txt", "../photo/photo1.jpg", "tag_list.txt"},
+                     {"A=1\n", "B=1\n", photo, "C=1\n"})
+        << true << QVariantMap{{"C", "1"}} << 1;
+    QTest::newRow("repeated picture entries")
+        << container({"photo/photo1.jpg", "photo/photo1.jpg"}, {photo, photo}) << true << QVariantMap() << 2;
+
+    QByteArray badName = container({"photo/photoX.jpg", "tag_list.txt"}, {photo, "C=1\n"});
+    badName.replace("photoX", "photo\xff");
+    QTest::newRow("a name that is not UTF-8") << badName << true << QVariantMap{{"C", "1"}} << 1;
+    QTest::newRow("tag lines that are not UTF-8")
+        << container({"tag_list.txt"}, {"\xff\xfe=\xc3\x28\nA=\xe2\x82\nB=ok\n"})
+        << true << QVariantMap{{"A", QString::fromUtf8("\xe2\x82")}, {"B", "ok"}} << 0;
+}
+
+void TestEvaluationFile::hostileContainers()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, opens);
+    QFETCH(QVariantMap, tags);
+    QFETCH(int, photos);
+
+    // Whatever the file holds, the evaluation read before it is gone.
+    store->setTag(QStringLiteral("OLD"), QStringLiteral("1"));
+    const QString file = path(QStringLiteral("hostile.kmd"));
+    QVERIFY(writeFile(file, data));
+    QCOMPARE(tv->load(file), opens);
+    QCOMPARE(tv->isLoaded(), opens);
+
+    store->names = tags.keys() << QStringLiteral("OLD") << QStringLiteral("A") << QStringLiteral("B");
+    QStringList expected;
+    for (auto it = tags.constBegin(); it != tags.constEnd(); ++it)
+        expected << it.key() + QLatin1Char('=') + it.value().toString();
+    QCOMPARE(store->tags(), expected);
+    QCOMPARE(store->getPhotoCount(), photos);
+    // Nothing was unpacked anywhere.
+    QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"hostile.kmd"});
+}
+
+// Read up to a limit far above any real evaluation; what lies beyond it is
+// not read, and the reader neither crashes nor runs out of memory.
+void TestEvaluationFile::hugeTagList()
+{
+    const int size = 100 * 1024 * 1024;
+    QByteArray list;
+    list.reserve(size + 2000);
+    list += "FIRST=1\n";
+    const QByteArray line = QByteArray("ИМЯ=") + QByteArray(1000, 'x') + '\n';
+    while (list.size() < size)
+        list += line;
+    list += "LAST=1\n";
+    const QString file = path(QStringLiteral("huge.kmd"));
+    QVERIFY(writeFile(file, container({"tag_list.txt", "photo/photo1.jpg"}, {list, jpeg(4, 4, 0)})));
+    list.clear();
+
+    QVERIFY(tv->load(file));
+    QString value;
+    QCOMPARE(store->getTag(QStringLiteral("FIRST"), value), QStringLiteral("1"));
+    QCOMPARE(store->getTag(QStringLiteral("ИМЯ"), value).size(), 1000);
+    QVERIFY(store->getTag(QStringLiteral("LAST"), value).isNull());
+    QCOMPARE(store->getPhotoCount(), 1);
+}
+
+void TestEvaluationFile::valuesAndPhotosRoundTrip()
+{
+    // A long analysis text is one line of the file; it must come back whole.
+    QString analysis = QStringLiteral("Анализ\r\nC:\\new\\table.txt\\\n");
+    while (analysis.size() < 200000)
+        analysis += QStringLiteral("Рынок легковых автомобилей. ");
+    tv->getManualAnalyze().setText(analysis);
+    tv->getManualAnalyze().setSource(QStringLiteral("  с пробелами по краям  "));
+    tv->getManualAnalyze().setResume(QStringLiteral("   "));
+
+    const QByteArrayList photos{jpeg(40, 30, qRgb(200, 10, 10)), jpeg(30, 40, qRgb(10, 200, 10)),
+                                jpeg(50, 50, qRgb(10, 10, 200))};
+    for (const QByteArray& data : photos) {
+        QPixmap picture;
+        QVERIFY(picture.loadFromData(data));
+        QVERIFY(store->addPhoto(picture, data));
+    }
+    QVERIFY(tv->getPhotoGallery().setTitlePhoto(2));
+
+    const QString file = path(QStringLiteral("trip.kmd"));
+    QVERIFY(tv->save(file));
+    // The pictures go into the file as the bytes they were added with.
+    QCOMPARE(unzip({QStringLiteral("-Z1"), file}),
+             QByteArray("version.txt\ntag_list.txt\nphoto/photo1.jpg\nphoto/photo2.jpg\nphoto/photo3.jpg\n"));
+    QCOMPARE(unzip({QStringLiteral("-p"), file, QStringLiteral("photo/photo1.jpg")}), photos.at(2));
+    QCOMPARE(unzip({QStringLiteral("-p"), file, QStringLiteral("photo/photo3.jpg")}), photos.at(1));
+
+    tv->clear();
+    QVERIFY(tv->load(file));
+    QString text;
+    QCOMPARE(tv->getManualAnalyze().getText(text), analysis.trimmed());
+    QCOMPARE(tv->getManualAnalyze().getSource(text), QStringLiteral("с пробелами по краям"));
+    QCOMPARE(tv->getManualAnalyze().getResume(text), QString());
+    QCOMPARE(store->getPhotoCount(), 3);
+    QByteArray data;
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(store->getPhotoJpeg(i, data), photos.at((i + 2) % 3));
+
+    // A second save of the loaded file gives the same pictures again.
+    const QString again = path(QStringLiteral("again.kmd"));
+    QVERIFY(tv->save(again));
+    QCOMPARE(unzip({QStringLiteral("-p"), again, QStringLiteral("photo/photo2.jpg")}), photos.at(0));
+}
+
+void TestEvaluationFile::approachLines()
+{
+    FakeApproach cost(QStringLiteral("ЗП"), QStringLiteral("Затратный подход"));
+    FakeApproach comparative(QStringLiteral("СП"), QStringLiteral("Сравнительный подход"));
+    cost.store = store;
+    cost.own = QStringList{QStringLiteral("ЗП_ЦЕНА")};
+    comparative.store = store;
+    comparative.own = QStringList{QStringLiteral("СП_АНАЛОГ")};
+
+    const QString source = path(QStringLiteral("approaches.kmd"));
+    QVERIFY(writeFile(source, container({"tag_list.txt"},
+                                        {"ЗП_ЦЕНА=100\nЗП_ПРОЧЕЕ=1\nСП_АНАЛОГ=x\nСП_ПРОЧЕЕ=2\nA=1\n"})));
+
+    // Only the comparative plug-in loaded: the cost approach's tags are kept
+    // as they were read, after the registered approach's lines.
+    tv->registerApproach(ANALOGIXARE, comparative);
+    QVERIFY(tv->load(source));
+    QCOMPARE(comparative.loads, 1);
+    QCOMPARE(comparative.clears, 1);
+    const QString onlyComparative = path(QStringLiteral("comparative.kmd"));
+    QVERIFY(tv->save(onlyComparative));
+    QStringList lines = tagLines(onlyComparative);
+    int at = lines.indexOf(QStringLiteral("СП_АНАЛОГ=x"));
+    QVERIFY(at > 0);
+    QCOMPARE(lines.mid(at, 4), (QStringList{QStringLiteral("СП_АНАЛОГ=x"), QStringLiteral("ЗП_ПРОЧЕЕ=1"),
+                                            QStringLiteral("ЗП_ЦЕНА=100"), QStringLiteral("ДОПУЩЕНИЯ_ПРИ_ОЦЕНКЕ=")}));
+    QVERIFY(!lines.contains(QStringLiteral("СП_ПРОЧЕЕ=2")));
+    QVERIFY(!lines.contains(QStringLiteral("A=1")));
+
+    // Both loaded: each writes only its own lines, cost before comparative.
+    tv->registerApproach(EXPENDIX, cost);
+    QVERIFY(tv->load(onlyComparative));
+    QCOMPARE(cost.loads, 1);
+    const QString both = path(QStringLiteral("both.kmd"));
+    QVERIFY(tv->save(both));
+    lines = tagLines(both);
+    at = lines.indexOf(QStringLiteral("ЗП_ЦЕНА=100"));
+    QVERIFY(at > 0);
+    QCOMPARE(lines.mid(at, 3), (QStringList{QStringLiteral("ЗП_ЦЕНА=100"), QStringLiteral("СП_АНАЛОГ=x"),
+                                            QStringLiteral("ДОПУЩЕНИЯ_ПРИ_ОЦЕНКЕ=")}));
+    QVERIFY(!lines.contains(QStringLiteral("ЗП_ПРОЧЕЕ=1")));
+    QCOMPARE(cost.saves, 1);
+    QCOMPARE(comparative.saves, 2);
+}
+
+void TestEvaluationFile::failedSaveKeepsThePreviousFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the folder cannot be written") << "folder";
+    QTest::newRow("the disk fills up halfway") << "filesize";
+    QTest::newRow("the target is a folder") << "target";
+}
+
+void TestEvaluationFile::failedSaveKeepsThePreviousFile()
+{
+    QFETCH(QString, how);
+    const QString file = path(how == QLatin1String("target") ? QStringLiteral("dir.kmd") : QStringLiteral("old.kmd"));
+    QByteArray before;
+    if (how == QLatin1String("target")) {
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("dir.kmd")));
+    } else {
+        store->setTag(QStringLiteral("НОМЕР_ДОГОВОРА"), QStringLiteral("старый"));
+        QVERIFY(tv->save(file));
+        before = readFile(file);
+        QVERIFY(!before.isEmpty());
+    }
+
+    QVERIFY(store->addPhoto(noisy(300, 200)));
+    tv->getManualAnalyze().setText(QString(100000, QChar(0x416)));
+
+    bool saved = true;
+    if (how == QLatin1String("folder")) {
+        QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                       | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        // Root writes anywhere; run the save as nobody to meet the permissions.
+        const bool root = geteuid() == 0;
+        if (root)
+            QVERIFY(seteuid(65534) == 0);
+        saved = tv->save(file);
+        if (root)
+            QVERIFY(seteuid(0) == 0);
+        QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    } else if (how == QLatin1String("filesize")) {
+        // Writes beyond the limit fail as on a full disk.
+        rlimit old {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 30000;
+        auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        saved = tv->save(file);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+    } else {
+        saved = tv->save(file);
+    }
+
+    QVERIFY(!saved);
+    if (!before.isEmpty())
+        QCOMPARE(readFile(file), before);
+    // No temporary file is left behind.
+    const QStringList left = QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    QCOMPARE(left, QStringList{QFileInfo(file).fileName()});
+    QVERIFY(tv->isLoaded() == !before.isEmpty());
+}
+
+void TestEvaluationFile::failingDevice_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::newRow("nothing can be written") << qint64(0);
+    QTest::newRow("fails in the version entry") << qint64(40);
+    QTest::newRow("fails in the tag list") << qint64(300);
+    QTest::newRow("fails in a photograph") << qint64(20000);
+    QTest::newRow("fails in the directory") << qint64(-1);
+}
+
+void TestEvaluationFile::failingDevice()
+{
+    QFETCH(qint64, limit);
+    QVERIFY(store->addPhoto(noisy(300, 200)));
+
+    QBuffer whole;
+    whole.open(QIODevice::WriteOnly);
+    QVERIFY(store->writeContainer(whole));
+    if (limit < 0)
+        limit = whole.size() - 10;
+    QVERIFY(limit < whole.size());
+
+    FailingDevice device(limit);
+    device.open(QIODevice::WriteOnly);
+    QVERIFY(!store->writeContainer(device));
+}
+
+void TestEvaluationFile::loadedStateFollowsSuccess()
+{
+    const QString file = path(QStringLiteral("ok.kmd"));
+    QVERIFY(!tv->isLoaded());
+    QVERIFY(!tv->save(path(QStringLiteral("missing/folder/x.kmd"))));
+    QVERIFY(!tv->isLoaded());
+    QVERIFY(tv->save(file));
+    QVERIFY(tv->isLoaded());
+
+    const QString broken = path(QStringLiteral("broken.kmd"));
+    QVERIFY(writeFile(broken, "not a container"));
+    VehicleBodyTypeCatalog::getInstance()->setVehicleType(3);
+    VehicleBrandCatalog::getInstance()->setVehicleType(3);
+    QVERIFY(!tv->load(broken));
+    QVERIFY(!tv->isLoaded());
+    QCOMPARE(VehicleBodyTypeCatalog::getInstance()->getVehicleType(), 3);
+    // A plain save after the failed load has no file to overwrite.
+    QVERIFY(!tv->save());
+    QCOMPARE(readFile(broken), QByteArray("not a container"));
+
+    // A file without a vehicle type leaves the lists unfiltered.
+    QVERIFY(tv->load(file));
+    QVERIFY(tv->isLoaded());
+    QCOMPARE(VehicleBodyTypeCatalog::getInstance()->getVehicleType(), -1);
+    QCOMPARE(VehicleBrandCatalog::getInstance()->getVehicleType(), -1);
+}
+
+QTEST_MAIN(TestEvaluationFile)
+#include "tst_evaluationfile.moc"
