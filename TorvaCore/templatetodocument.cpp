@@ -3,6 +3,7 @@
 #include "serverrequest.h"
 #include "tagutils.h"
 #include "torvaexception.h"
+#include "torvane.h"
 #include "xmlelement.h"
 
 #include <logger.h>
@@ -258,7 +259,8 @@ void TemplateToDocument::finish()
 TemplateToDocument::tagsource_t TemplateToDocument::findTag(
     const QString& tag, QString& val, tagflag_t flags)
 {
-    Q_UNUSED(flags)
+    if (__tv && __tv->getTag(tag, val, flags))
+        return EVALUATION;
     QString name(tag);
     if (mtag.getTag(name, val))
         return METACATALOG;
