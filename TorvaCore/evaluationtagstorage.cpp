@@ -25,6 +25,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
@@ -459,19 +461,24 @@ void EvaluationTagStorage::writeTagList(QIODevice& out)
 }
 
 // The tags of an approach whose plug-in did not load stay in the file as
-// they were read, so opening and saving on such a machine loses nothing.
+// they were read, so opening and saving on such a machine loses nothing: its
+// own tags and its weights in the criteria rows, which the harmonization can
+// only name for a registered approach.
 void EvaluationTagStorage::saveUnregisteredApproachTags(QIODevice& out)
 {
-    const QString costPrefix = QStringLiteral("ЗП_");
-    const QString comparativePrefix = QStringLiteral("СП_");
-    const bool cost = isApproach(EXPENDIX);
-    const bool comparative = isApproach(ANALOGIXARE);
-    if (cost && comparative)
+    QStringList prefixes;
+    const QString weight = QStringLiteral("ТАБЛИЦА_КРИТЕРИЕВ_ВЕС_");
+    if (!isApproach(EXPENDIX))
+        prefixes << QStringLiteral("ЗП_") << weight + QStringLiteral("ЗП_");
+    if (!isApproach(ANALOGIXARE))
+        prefixes << QStringLiteral("СП_") << weight + QStringLiteral("СП_");
+    if (prefixes.isEmpty())
         return;
     QByteArray line;
     for (auto it = tag.constBegin(); it != tag.constEnd(); ++it) {
         const QString& name = it.key();
-        if ((!cost && name.startsWith(costPrefix)) || (!comparative && name.startsWith(comparativePrefix))) {
+        const auto kept = [&name](const QString& prefix) { return name.startsWith(prefix); };
+        if (std::any_of(prefixes.cbegin(), prefixes.cend(), kept)) {
             QString value = it.value();
             out.write(TagUtils::mkTagLine(name, value, line));
         }

@@ -464,7 +464,9 @@ void TestEvaluationFile::approachLines()
 
     const QString source = path(QStringLiteral("approaches.kmd"));
     QVERIFY(writeFile(source, container({"tag_list.txt"},
-                                        {"ЗП_ЦЕНА=100\nЗП_ПРОЧЕЕ=1\nСП_АНАЛОГ=x\nСП_ПРОЧЕЕ=2\nA=1\n"})));
+                                        {"ЗП_ЦЕНА=100\nЗП_ПРОЧЕЕ=1\nСП_АНАЛОГ=x\nСП_ПРОЧЕЕ=2\nA=1\n"
+                                         "ТАБЛИЦА_КРИТЕРИЕВ_СТРОКА_0=Да\nТАБЛИЦА_КРИТЕРИЕВ_НАИМЕНОВАНИЕ_0=К\n"
+                                         "ТАБЛИЦА_КРИТЕРИЕВ_ВЕС_ЗП_0=3\nТАБЛИЦА_КРИТЕРИЕВ_ВЕС_СП_0=4\n"})));
 
     // Only the comparative plug-in loaded: the cost approach's tags are kept
     // as they were read, after the registered approach's lines.
@@ -477,8 +479,11 @@ void TestEvaluationFile::approachLines()
     QStringList lines = tagLines(onlyComparative);
     int at = lines.indexOf(QStringLiteral("СП_АНАЛОГ=x"));
     QVERIFY(at > 0);
-    QCOMPARE(lines.mid(at, 4), (QStringList{QStringLiteral("СП_АНАЛОГ=x"), QStringLiteral("ЗП_ПРОЧЕЕ=1"),
-                                            QStringLiteral("ЗП_ЦЕНА=100"), QStringLiteral("ДОПУЩЕНИЯ_ПРИ_ОЦЕНКЕ=")}));
+    QCOMPARE(lines.mid(at, 5), (QStringList{QStringLiteral("СП_АНАЛОГ=x"), QStringLiteral("ЗП_ПРОЧЕЕ=1"),
+                                            QStringLiteral("ЗП_ЦЕНА=100"), QStringLiteral("ТАБЛИЦА_КРИТЕРИЕВ_ВЕС_ЗП_0=3"),
+                                            QStringLiteral("ДОПУЩЕНИЯ_ПРИ_ОЦЕНКЕ=")}));
+    // The registered approach's weight is written by its criteria row.
+    QCOMPARE(lines.count(QStringLiteral("ТАБЛИЦА_КРИТЕРИЕВ_ВЕС_СП_0=4")), 1);
     QVERIFY(!lines.contains(QStringLiteral("СП_ПРОЧЕЕ=2")));
     QVERIFY(!lines.contains(QStringLiteral("A=1")));
 
@@ -493,6 +498,8 @@ void TestEvaluationFile::approachLines()
     QVERIFY(at > 0);
     QCOMPARE(lines.mid(at, 3), (QStringList{QStringLiteral("ЗП_ЦЕНА=100"), QStringLiteral("СП_АНАЛОГ=x"),
                                             QStringLiteral("ДОПУЩЕНИЯ_ПРИ_ОЦЕНКЕ=")}));
+    QCOMPARE(lines.count(QStringLiteral("ТАБЛИЦА_КРИТЕРИЕВ_ВЕС_ЗП_0=3")), 1);
+    QCOMPARE(lines.count(QStringLiteral("ТАБЛИЦА_КРИТЕРИЕВ_ВЕС_СП_0=4")), 1);
     QVERIFY(!lines.contains(QStringLiteral("ЗП_ПРОЧЕЕ=1")));
     QCOMPARE(cost.saves, 1);
     QCOMPARE(comparative.saves, 2);
