@@ -1,6 +1,7 @@
 #include "cataloghttpsource.h"
 
 #include "config.h"
+#include "serverrequest.h"
 #include "torvaexception.h"
 
 #include <logger.h>
@@ -69,10 +70,10 @@ void CatalogHttpSource::downloadFinished(QNetworkReply* reply)
 {
     const QUrl url = reply->url();
     download = nullptr;
-    bool failed = reply->error() != QNetworkReply::NoError;
+    QString reason;
+    bool failed = ServerRequest::failed(*reply, reason);
     if (failed) {
-        LOG_DEBUG() << "Download of" << url.toString(QUrl::FullyEncoded)
-                    << "failed:" << reply->errorString();
+        LOG_DEBUG() << "Download of" << url.toString(QUrl::FullyEncoded) << "failed:" << reason;
     } else {
         emit progress(97);
         failed = !importReply(*reply);

@@ -98,8 +98,8 @@ void MetaTagCatalog::downloadFinished(QNetworkReply* reply)
 {
     LOG_DEBUG() << "Finished";
     download = nullptr;
-    if (reply->error() != QNetworkReply::NoError) {
-        const QString reason = reply->errorString();
+    QString reason;
+    if (ServerRequest::failed(*reply, reason)) {
         LOG_DEBUG() << "Download of" << reply->url().toEncoded() << "failed:" << reason;
         reply->deleteLater();
         pst = 100;

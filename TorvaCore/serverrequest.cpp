@@ -2,6 +2,7 @@
 
 #include "config.h"
 
+#include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -31,4 +32,18 @@ QNetworkRequest ServerRequest::make(QUrl url)
     // which waits for every download to end, for ever.
     request.setTransferTimeout(config.getNetworkTimeout() * 1000);
     return request;
+}
+
+bool ServerRequest::failed(const QNetworkReply& reply, QString& reason)
+{
+    if (reply.error() != QNetworkReply::NoError) {
+        reason = reply.errorString();
+        return true;
+    }
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
+        reason = QStringLiteral("HTTP status %1").arg(status.toInt());
+        return true;
+    }
+    return false;
 }

@@ -5,6 +5,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+class QNetworkReply;
+
 // A GET request to the catalogue server as every report-template download
 // sends it: the address's own query items followed by "tr" (a new request
 // counter value) and "ver", the client credentials, the server's certificate
@@ -13,4 +15,9 @@ class KELMORAC_EXPORT ServerRequest
 {
 public:
     static QNetworkRequest make(QUrl url);
+
+    // Whether a finished reply brought no usable body: a network error, or an
+    // HTTP status outside 2xx. Qt does not follow redirects by default and
+    // reports a 3xx reply without error, whose body is no catalog or template.
+    static bool failed(const QNetworkReply& reply, QString& reason);
 };

@@ -239,8 +239,9 @@ void TemplateToDocument::downloadProgress(qint64 bytesReceived, qint64 bytesTota
 void TemplateToDocument::downloadFinished(QNetworkReply* reply)
 {
     download = nullptr;
-    if (reply->error() != QNetworkReply::NoError) {
-        LOG_DEBUG() << "Download of" << reply->url().toEncoded() << "failed:" << reply->errorString();
+    QString reason;
+    if (ServerRequest::failed(*reply, reason)) {
+        LOG_DEBUG() << "Download of" << reply->url().toEncoded() << "failed:" << reason;
         err.set(ErrorInfo::NETWORK_ERROR, tr("Unable to get template"));
     } else {
         LOG_DEBUG() << "reply sz=" << reply->bytesAvailable();

@@ -183,6 +183,9 @@ void TestCatalogDownload::signalSequence_data()
                                   << QStringList { failed, "progress 100", "done" } << false;
     QTest::newRow("not found") << StubReply::withStatus(404, "no such script")
                                << QStringList { failed, "progress 100", "done" } << false;
+    QTest::newRow("redirect carrying a catalog is not followed")
+        << StubReply::withStatus(302, peopleXml) << QStringList { failed, "progress 100", "done" }
+        << false;
     QTest::newRow("html page with status 200")
         << StubReply::htmlPage() << QStringList { "progress 97", failed, "progress 100", "done" }
         << false;

@@ -323,6 +323,8 @@ void TestTemplateConversion::failedDownloads_data()
 
     QTest::newRow("not found") << "/templates/t.txt" << StubReply::withStatus(404) << false << true;
     QTest::newRow("server error") << "/templates/t.txt" << StubReply::serverError() << false << true;
+    QTest::newRow("redirect not followed") << "/templates/t.txt" << StubReply::withStatus(302, "moved")
+                                           << false << true;
     QTest::newRow("truncated") << "/templates/t.txt" << StubReply::failing(StubReply::TRUNCATED)
                                << false << true;
     QTest::newRow("garbage") << "/templates/t.txt" << StubReply::failing(StubReply::GARBAGE) << false
