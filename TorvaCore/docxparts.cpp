@@ -38,7 +38,8 @@ bool DocxParts::findDrawing(const QString& text, int from, Drawing& drawing)
     drawing.start = start;
     drawing.end = end;
 
-    static const QRegularExpression embed(QStringLiteral("\\sr:embed\\s*=\\s*(\"([^\"]*)\"|'([^']*)')"));
+    static const QRegularExpression embed(
+        QStringLiteral("\\sr:embed\\s*=\\s*(\"([^\"]*)\"|'([^']*)')"));
     int pos = start + 1;
     while (pos < end) {
         const int blip = findStartTag(text, QStringLiteral("a:blip"), pos, end);

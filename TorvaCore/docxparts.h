@@ -9,11 +9,9 @@
 // needs beside the tag language: finding drawings and the picture each one
 // embeds, the relationship element of a new image part, and the content type
 // of the JPEG parts it adds.
-class KELMORAC_EXPORT DocxParts
-{
+class KELMORAC_EXPORT DocxParts {
 public:
-    struct Drawing
-    {
+    struct Drawing {
         int start = -1; // the "<" of "<w:drawing"
         int end = -1; // just past its balancing "</w:drawing>"
         int embedPos = -1; // the r:embed value of its picture, -1 when it has none

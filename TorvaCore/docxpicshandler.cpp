@@ -15,7 +15,7 @@ DocxPicsHandler::DocxPicsHandler()
 DocxPicsHandler::~DocxPicsHandler() = default;
 
 bool DocxPicsHandler::startElement(const QString& namespaceURI, const QString& localName,
-                                   const QString& qName, const QXmlAttributes& atts)
+    const QString& qName, const QXmlAttributes& atts)
 {
     Q_UNUSED(namespaceURI)
     Q_UNUSED(localName)
@@ -34,8 +34,7 @@ bool DocxPicsHandler::startElement(const QString& namespaceURI, const QString& l
         isBlip = true;
     } else if (qName == QLatin1String("pic:cNvPr")) {
         if (isPic && isGraphic && isDrawing) {
-            static const struct
-            {
+            static const struct {
                 const char* pattern;
                 pic_t kind;
             } kinds[] = {
@@ -68,8 +67,8 @@ bool DocxPicsHandler::startElement(const QString& namespaceURI, const QString& l
     return true;
 }
 
-bool DocxPicsHandler::endElement(const QString& namespaceURI, const QString& localName,
-                                 const QString& qName)
+bool DocxPicsHandler::endElement(
+    const QString& namespaceURI, const QString& localName, const QString& qName)
 {
     Q_UNUSED(namespaceURI)
     Q_UNUSED(localName)

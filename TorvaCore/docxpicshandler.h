@@ -13,18 +13,17 @@ QT_WARNING_DISABLE_DEPRECATED
 // Reads the picture placeholders of a DOCX main document part: pictures whose
 // description names a photograph, a graph, a company logo or a photograph
 // column of a repeated row, each under the relationship id it embeds.
-class KELMORAC_EXPORT DocxPicsHandler : public QXmlDefaultHandler
-{
+class KELMORAC_EXPORT DocxPicsHandler : public QXmlDefaultHandler {
 public:
     enum pic_t { UNKNOWN = 0, PHOTO = 1, GRAPHIC = 2, LOGO = 3, PHOTO_IN_TABLE = 4 };
 
     DocxPicsHandler();
     ~DocxPicsHandler() override;
 
-    bool startElement(const QString& namespaceURI, const QString& localName,
-                      const QString& qName, const QXmlAttributes& atts) override;
-    bool endElement(const QString& namespaceURI, const QString& localName,
-                    const QString& qName) override;
+    bool startElement(const QString& namespaceURI, const QString& localName, const QString& qName,
+        const QXmlAttributes& atts) override;
+    bool endElement(
+        const QString& namespaceURI, const QString& localName, const QString& qName) override;
     bool characters(const QString& ch) override;
     bool fatalError(const QXmlParseException& exception) override;
 

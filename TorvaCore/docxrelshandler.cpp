@@ -10,7 +10,7 @@ DocxRelsHandler::DocxRelsHandler() = default;
 DocxRelsHandler::~DocxRelsHandler() = default;
 
 bool DocxRelsHandler::startElement(const QString& namespaceURI, const QString& localName,
-                                   const QString& qName, const QXmlAttributes& atts)
+    const QString& qName, const QXmlAttributes& atts)
 {
     Q_UNUSED(namespaceURI)
     Q_UNUSED(localName)
@@ -20,8 +20,8 @@ bool DocxRelsHandler::startElement(const QString& namespaceURI, const QString& l
     return true;
 }
 
-bool DocxRelsHandler::endElement(const QString& namespaceURI, const QString& localName,
-                                 const QString& qName)
+bool DocxRelsHandler::endElement(
+    const QString& namespaceURI, const QString& localName, const QString& qName)
 {
     Q_UNUSED(namespaceURI)
     Q_UNUSED(localName)

@@ -12,16 +12,15 @@ QT_WARNING_DISABLE_DEPRECATED
 
 // Reads the image relationships of a DOCX main document part: which
 // relationship id refers to which media entry.
-class KELMORAC_EXPORT DocxRelsHandler : public QXmlDefaultHandler
-{
+class KELMORAC_EXPORT DocxRelsHandler : public QXmlDefaultHandler {
 public:
     DocxRelsHandler();
     ~DocxRelsHandler() override;
 
-    bool startElement(const QString& namespaceURI, const QString& localName,
-                      const QString& qName, const QXmlAttributes& atts) override;
-    bool endElement(const QString& namespaceURI, const QString& localName,
-                    const QString& qName) override;
+    bool startElement(const QString& namespaceURI, const QString& localName, const QString& qName,
+        const QXmlAttributes& atts) override;
+    bool endElement(
+        const QString& namespaceURI, const QString& localName, const QString& qName) override;
     bool characters(const QString& ch) override;
     bool fatalError(const QXmlParseException& exception) override;
 

@@ -15,9 +15,8 @@ TemplateListXmlHandler::TemplateListXmlHandler()
 
 TemplateListXmlHandler::~TemplateListXmlHandler() = default;
 
-bool TemplateListXmlHandler::startElement(const QString& namespaceURI,
-                                          const QString& localName, const QString& qName,
-                                          const QXmlAttributes& atts)
+bool TemplateListXmlHandler::startElement(const QString& namespaceURI, const QString& localName,
+    const QString& qName, const QXmlAttributes& atts)
 {
     Q_UNUSED(namespaceURI)
     Q_UNUSED(localName)
@@ -30,8 +29,8 @@ bool TemplateListXmlHandler::startElement(const QString& namespaceURI,
     return true;
 }
 
-bool TemplateListXmlHandler::endElement(const QString& namespaceURI, const QString& localName,
-                                        const QString& qName)
+bool TemplateListXmlHandler::endElement(
+    const QString& namespaceURI, const QString& localName, const QString& qName)
 {
     Q_UNUSED(namespaceURI)
     Q_UNUSED(localName)

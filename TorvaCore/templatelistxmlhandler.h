@@ -13,16 +13,15 @@ class TemplatesList;
 
 // Reads the catalogue server's templates list into a TemplatesList: the base
 // address from "templates", one entry per "template".
-class KELMORAC_EXPORT TemplateListXmlHandler : public QXmlDefaultHandler
-{
+class KELMORAC_EXPORT TemplateListXmlHandler : public QXmlDefaultHandler {
 public:
     TemplateListXmlHandler();
     ~TemplateListXmlHandler() override;
 
-    bool startElement(const QString& namespaceURI, const QString& localName,
-                      const QString& qName, const QXmlAttributes& atts) override;
-    bool endElement(const QString& namespaceURI, const QString& localName,
-                    const QString& qName) override;
+    bool startElement(const QString& namespaceURI, const QString& localName, const QString& qName,
+        const QXmlAttributes& atts) override;
+    bool endElement(
+        const QString& namespaceURI, const QString& localName, const QString& qName) override;
     bool characters(const QString& ch) override;
     bool fatalError(const QXmlParseException& exception) override;
 

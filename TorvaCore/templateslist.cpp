@@ -66,8 +66,7 @@ bool TemplatesList::load(const QString& src)
 {
     templatesourcetype_t stype = st;
     if (stype == AUTO)
-        stype = QRegExp(QStringLiteral("^(http://)|(https://)")).indexIn(src) >= 0 ? NETWORK
-                                                                                   : DISK;
+        stype = QRegExp(QStringLiteral("^(http://)|(https://)")).indexIn(src) >= 0 ? NETWORK : DISK;
     LOG_DEBUG() << "load=" << src << "sourcetype=" << stype << st;
     if (stype == NETWORK)
         return load_from_network(src);
@@ -125,8 +124,8 @@ void TemplatesList::downloadFinished(QNetworkReply* reply)
     download = nullptr;
     pst = 100;
     if (reply->error() != QNetworkReply::NoError) {
-        LOG_DEBUG() << "Download of" << reply->url().toEncoded() << "failed:"
-                    << reply->errorString();
+        LOG_DEBUG() << "Download of" << reply->url().toEncoded()
+                    << "failed:" << reply->errorString();
     } else {
         tlist.clear();
         TemplateListXmlHandler handler;

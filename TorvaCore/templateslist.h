@@ -14,13 +14,11 @@ class QNetworkReply;
 // The report templates a user can generate documents from: file names with a
 // selection mark, read from a local folder or from the catalogue server's XML
 // list, and the full name under which a converter fetches each of them.
-class KELMORAC_EXPORT TemplatesList : public QObject
-{
+class KELMORAC_EXPORT TemplatesList : public QObject {
     Q_OBJECT
 
 public:
-    struct direntry_t
-    {
+    struct direntry_t {
         QString filename;
         bool isChecked;
     };

@@ -55,8 +55,8 @@ void TemplatesToDocumentsBatch::constructDocDir(Torvane& tv, QString& basedir, Q
     vehicle.getBrand(brand);
     vehicle.getModel(model);
     vehicle.getGovNumber(govNumber);
-    QString name = number + QLatin1Char('-') + brand + QLatin1Char(' ') + model
-        + QLatin1Char('-') + govNumber;
+    QString name = number + QLatin1Char('-') + brand + QLatin1Char(' ') + model + QLatin1Char('-')
+        + govNumber;
     name.replace(QRegExp(QStringLiteral("[\\\\/]")), QStringLiteral(" "));
     docdir = basedir + QDir::separator() + name;
 }

@@ -15,8 +15,7 @@ class Torvane;
 // Makes one document per selected template of a list, one after another,
 // into the evaluation's output folder under the documents folder. Every batch
 // that make() starts ends with done(); err then holds the first failure.
-class KELMORAC_EXPORT TemplatesToDocumentsBatch : public QObject
-{
+class KELMORAC_EXPORT TemplatesToDocumentsBatch : public QObject {
     Q_OBJECT
 
 public:

@@ -1,8 +1,8 @@
 #include "templatetodocx.h"
 
+#include "agreeappraiser.h"
 #include "appraisalcompany.h"
 #include "appraiserlist.h"
-#include "agreeappraiser.h"
 #include "docxparts.h"
 #include "evaluationapproach.h"
 #include "photogallery.h"
@@ -150,9 +150,10 @@ QRegExp TemplateToDocx::paragraphRegExp()
 
 QRegExp TemplateToDocx::pictureRegExp()
 {
-    return QRegExp(QStringLiteral("(<w:drawing(?:\\s|>).+(?:<a:blip(?:\\s|\\s.+\\s)r:embed=\"([^\"]+)\""
-                                  ".+|)</w:drawing>)"),
-                   Qt::CaseSensitive, QRegExp::RegExp);
+    return QRegExp(
+        QStringLiteral("(<w:drawing(?:\\s|>).+(?:<a:blip(?:\\s|\\s.+\\s)r:embed=\"([^\"]+)\""
+                       ".+|)</w:drawing>)"),
+        Qt::CaseSensitive, QRegExp::RegExp);
 }
 
 void TemplateToDocx::beforeCopy(QuaZip& tpl)
@@ -214,8 +215,8 @@ void TemplateToDocx::markAvailablePictures(QuaZip& tpl)
         } else {
             const int l = extractIndexFromLogoName(name);
             AppraiserList& list = TV().getAppraiserList();
-            AgreeAppraiser* appraiser = (l >= 0 && l < list.count()) ? list.getAppraiser(l + 1)
-                                                                     : nullptr;
+            AgreeAppraiser* appraiser
+                = (l >= 0 && l < list.count()) ? list.getAppraiser(l + 1) : nullptr;
             available = appraiser && appraiser->getAppraisalCompany().isLogo();
         }
         LOG_DEBUG() << name << "id" << id << "available" << available;

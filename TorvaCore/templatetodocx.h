@@ -24,8 +24,7 @@ QT_WARNING_DISABLE_DEPRECATED
 // of a repeated row; drawings whose picture is not available are taken out;
 // the main document's relationships part, grown by the new photographs, is
 // the package's last entry.
-class KELMORAC_EXPORT TemplateToDocx : public TemplateToZipDocument
-{
+class KELMORAC_EXPORT TemplateToDocx : public TemplateToZipDocument {
     Q_OBJECT
 
 public:

@@ -7,8 +7,7 @@
 // Where an element of an XML text ends, found by counting the start and end
 // tags of its name, so that an element of the same name nested inside it (a
 // table in a table cell, a paragraph in a text box) does not end it early.
-class KELMORAC_EXPORT XmlElement
-{
+class KELMORAC_EXPORT XmlElement {
 public:
     // `start` is the position of the element's "<". Returns the position just
     // past its end tag (past "/>" for an empty-element tag), or -1 when the

@@ -30,8 +30,7 @@ const int runs = 3;
 
 // Value tags are answered from memory, so the time is the converter's; the
 // photographs come from a real evaluation.
-class BenchDocx : public TemplateToDocx
-{
+class BenchDocx : public TemplateToDocx {
 public:
     bool convert(const QString& src, const QString& dest) { return make_from_disk(src, dest); }
 
@@ -52,20 +51,23 @@ protected:
 
 QString paragraph(const QString& text)
 {
-    return QStringLiteral("<w:p w:rsidR=\"00A1B2C3\"><w:pPr><w:jc w:val=\"both\"/></w:pPr><w:r>"
-                          "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>"
-                          "<w:sz w:val=\"24\"/></w:rPr><w:t xml:space=\"preserve\">%1</w:t></w:r></w:p>")
+    return QStringLiteral(
+        "<w:p w:rsidR=\"00A1B2C3\"><w:pPr><w:jc w:val=\"both\"/></w:pPr><w:r>"
+        "<w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>"
+        "<w:sz w:val=\"24\"/></w:rPr><w:t xml:space=\"preserve\">%1</w:t></w:r></w:p>")
         .arg(text);
 }
 
 QString photoRow()
 {
     return QStringLiteral(
-        "<w:tr w:rsidR=\"00A1B2C3\"><w:tc><w:tcPr><w:tcW w:w=\"1000\" w:type=\"dxa\"/></w:tcPr>%1</w:tc>"
+        "<w:tr w:rsidR=\"00A1B2C3\"><w:tc><w:tcPr><w:tcW w:w=\"1000\" "
+        "w:type=\"dxa\"/></w:tcPr>%1</w:tc>"
         "<w:tc><w:tcPr><w:tcW w:w=\"4000\" w:type=\"dxa\"/></w:tcPr><w:p><w:r><w:drawing>"
         "<wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"2880000\" "
         "cy=\"2160000\"/><wp:docPr id=\"5\" name=\"Рисунок 5\" descr=\"photo-in-table-0.jpg\"/>"
-        "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+        "<a:graphic><a:graphicData "
+        "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
         "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"5\" name=\"photo-in-table-0.jpg\" "
         "descr=\"photo-in-table-0.jpg\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill>"
         "<a:blip r:embed=\"rId9\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr>"
@@ -73,7 +75,7 @@ QString photoRow()
         "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
         "</a:graphic></wp:inline></w:drawing></w:r></w:p>%2</w:tc></w:tr>")
         .arg(paragraph(QStringLiteral("&lt;#НОМЕР_СТРОКИ#&gt;")),
-             paragraph(QStringLiteral("&lt;#ФОТО_ОПИСАНИЕ#&gt;")));
+            paragraph(QStringLiteral("&lt;#ФОТО_ОПИСАНИЕ#&gt;")));
 }
 
 QByteArray documentPart()
@@ -88,7 +90,8 @@ QByteArray documentPart()
     int tags = 0;
     for (int i = 0; i < paragraphs; ++i) {
         if (i % step == 0 && tags < valueTags)
-            s << paragraph(QStringLiteral("Пункт %1: &lt;#ЗНАЧЕНИЕ_%1#&gt;. ").arg(tags++) + filler);
+            s << paragraph(
+                QStringLiteral("Пункт %1: &lt;#ЗНАЧЕНИЕ_%1#&gt;. ").arg(tags++) + filler);
         else
             s << plain;
         if (i == paragraphs / 2)
@@ -97,13 +100,13 @@ QByteArray documentPart()
     }
     s.flush();
     return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-               "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
-               "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
-               "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
-               "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
-               "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>%1"
-               "<w:sectPr/></w:body></w:document>")
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+        "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+        "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+        "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>%1"
+        "<w:sectPr/></w:body></w:document>")
         .arg(body)
         .toUtf8();
 }
@@ -136,27 +139,27 @@ bool writeTemplate(const QString& fileName, const QByteArray& document)
         return false;
     const bool ok
         = addEntry(zip, QStringLiteral("[Content_Types].xml"),
-                   "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<Types "
-                   "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                   "<Default Extension=\"rels\" ContentType=\"application/"
-                   "vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
-                   "ContentType=\"application/xml\"/><Default Extension=\"jpeg\" "
-                   "ContentType=\"image/jpeg\"/><Override PartName=\"/word/document.xml\" "
-                   "ContentType=\"application/vnd.openxmlformats-officedocument."
-                   "wordprocessingml.document.main+xml\"/></Types>")
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<Types "
+              "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+              "<Default Extension=\"rels\" ContentType=\"application/"
+              "vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
+              "ContentType=\"application/xml\"/><Default Extension=\"jpeg\" "
+              "ContentType=\"image/jpeg\"/><Override PartName=\"/word/document.xml\" "
+              "ContentType=\"application/vnd.openxmlformats-officedocument."
+              "wordprocessingml.document.main+xml\"/></Types>")
         && addEntry(zip, QStringLiteral("_rels/.rels"),
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                    "relationships\"><Relationship Id=\"rId1\" Type=\"http://schemas."
-                    "openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-                    "Target=\"word/document.xml\"/></Relationships>")
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+            "relationships\"><Relationship Id=\"rId1\" Type=\"http://schemas."
+            "openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+            "Target=\"word/document.xml\"/></Relationships>")
         && addEntry(zip, QStringLiteral("word/document.xml"), document)
         && addEntry(zip, QStringLiteral("word/_rels/document.xml.rels"),
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                    "relationships\"><Relationship Id=\"rId9\" Type=\"http://schemas."
-                    "openxmlformats.org/officeDocument/2006/relationships/image\" "
-                    "Target=\"media/image1.jpeg\"/></Relationships>")
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+            "relationships\"><Relationship Id=\"rId9\" Type=\"http://schemas."
+            "openxmlformats.org/officeDocument/2006/relationships/image\" "
+            "Target=\"media/image1.jpeg\"/></Relationships>")
         && addEntry(zip, QStringLiteral("word/media/image1.jpeg"), jpeg(64, 48, qRgb(0, 0, 0)));
     zip.close();
     return ok && zip.getZipError() == UNZ_OK;
@@ -208,7 +211,7 @@ int main(int argc, char** argv)
     }
     std::printf("document.xml %lld bytes, %d value tags, %d photographs in repeated rows: "
                 "%lld ms (document %lld bytes)\n",
-                static_cast<long long>(document.size()), valueTags, photoRows,
-                static_cast<long long>(best), static_cast<long long>(QFile(dest).size()));
+        static_cast<long long>(document.size()), valueTags, photoRows, static_cast<long long>(best),
+        static_cast<long long>(QFile(dest).size()));
     return 0;
 }

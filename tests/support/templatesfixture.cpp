@@ -28,12 +28,11 @@ QByteArray TemplatesFixture::listXml(const QString& baseUrl, const QStringList& 
 
 void TemplatesFixture::addList(StubServer& server, const QStringList& names)
 {
-    server.addRoute(listPath(),
-                    StubReply::xml(listXml(server.url(basePath()).toString(), names)));
+    server.addRoute(listPath(), StubReply::xml(listXml(server.url(basePath()).toString(), names)));
 }
 
 void TemplatesFixture::addTemplate(StubServer& server, const QString& name, const QByteArray& body)
 {
-    server.addRoute(basePath() + QLatin1Char('/') + name,
-                    StubReply::ok(body, "application/octet-stream"));
+    server.addRoute(
+        basePath() + QLatin1Char('/') + name, StubReply::ok(body, "application/octet-stream"));
 }

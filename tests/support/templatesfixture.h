@@ -9,8 +9,7 @@ class StubServer;
 // The catalogue server's report templates as the stand-in server serves them:
 // the XML list at "/cgi-bin/TemplatesList.cgi", whose base address is the
 // server's "/templates", and each template at that base, "/" and its name.
-class TemplatesFixture
-{
+class TemplatesFixture {
 public:
     static QString listPath();
     static QString basePath();

@@ -71,8 +71,8 @@ QByteArray DocxFixture::relationships() const
 
 QByteArray DocxFixture::documentPart() const
 {
-    return wrapDocument(QStringLiteral("w:document"),
-                        QStringLiteral("<w:body>%1<w:sectPr/></w:body>").arg(body));
+    return wrapDocument(
+        QStringLiteral("w:document"), QStringLiteral("<w:body>%1<w:sectPr/></w:body>").arg(body));
 }
 
 QByteArray DocxFixture::wrapDocument(const QString& rootName, const QString& content)
@@ -90,11 +90,11 @@ bool DocxFixture::write(const QString& fileName) const
         return false;
     bool ok = addEntry(zip, QStringLiteral("[Content_Types].xml"), contentTypes())
         && addEntry(zip, QStringLiteral("_rels/.rels"),
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                    "relationships\"><Relationship Id=\"rId1\" Type=\"http://schemas."
-                    "openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-                    "Target=\"word/document.xml\"/></Relationships>")
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+            "relationships\"><Relationship Id=\"rId1\" Type=\"http://schemas."
+            "openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+            "Target=\"word/document.xml\"/></Relationships>")
         && addEntry(zip, QStringLiteral("word/document.xml"), documentPart());
     for (const auto& part : parts)
         ok = ok && addEntry(zip, part.first, part.second);
@@ -109,15 +109,15 @@ bool DocxFixture::write(const QString& fileName) const
 QString DocxFixture::picture(const QString& descr, const QString& rid, int id)
 {
     return QStringLiteral(
-               "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
-               "<wp:extent cx=\"360000\" cy=\"360000\"/><wp:docPr id=\"%3\" name=\"Picture %3\" "
-               "descr=\"%1\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/"
-               "drawingml/2006/picture\"><pic:pic><pic:nvPicPr><pic:cNvPr id=\"%3\" "
-               "name=\"Picture %3\" descr=\"%1\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill>"
-               "<a:blip r:embed=\"%2\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
-               "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"360000\" cy=\"360000\"/>"
-               "</a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
-               "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>")
+        "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
+        "<wp:extent cx=\"360000\" cy=\"360000\"/><wp:docPr id=\"%3\" name=\"Picture %3\" "
+        "descr=\"%1\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/"
+        "drawingml/2006/picture\"><pic:pic><pic:nvPicPr><pic:cNvPr id=\"%3\" "
+        "name=\"Picture %3\" descr=\"%1\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill>"
+        "<a:blip r:embed=\"%2\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+        "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"360000\" cy=\"360000\"/>"
+        "</a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
+        "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>")
         .arg(descr.toHtmlEscaped(), rid)
         .arg(id);
 }
@@ -134,9 +134,10 @@ QString DocxFixture::run(const QString& text)
 
 QString DocxFixture::table(const QStringList& rows)
 {
-    return QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr>"
-                          "<w:tblGrid><w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid>"
-                          "%1</w:tbl>")
+    return QStringLiteral(
+        "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr>"
+        "<w:tblGrid><w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid>"
+        "%1</w:tbl>")
         .arg(rows.join(QString()));
 }
 
@@ -155,19 +156,19 @@ QString DocxFixture::cell(const QString& content)
 QString DocxFixture::textBox(const QString& paragraphs)
 {
     return QStringLiteral(
-               "<w:r><mc:AlternateContent><mc:Choice Requires=\"wps\"><w:drawing><wp:anchor "
-               "distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" relativeHeight=\"1\" "
-               "behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos "
-               "x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:posOffset>0"
-               "</wp:posOffset></wp:positionH><wp:positionV relativeFrom=\"paragraph\">"
-               "<wp:posOffset>0</wp:posOffset></wp:positionV><wp:extent cx=\"1800000\" "
-               "cy=\"720000\"/><wp:wrapNone/><wp:docPr id=\"90\" name=\"Text Box 90\"/><a:graphic>"
-               "<a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/"
-               "wordprocessingShape\"><wps:wsp><wps:cNvSpPr txBox=\"1\"/><wps:spPr><a:xfrm><a:off "
-               "x=\"0\" y=\"0\"/><a:ext cx=\"1800000\" cy=\"720000\"/></a:xfrm><a:prstGeom "
-               "prst=\"rect\"><a:avLst/></a:prstGeom></wps:spPr><wps:txbx><w:txbxContent>%1"
-               "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic>"
-               "</wp:anchor></w:drawing></mc:Choice><mc:Fallback/></mc:AlternateContent></w:r>")
+        "<w:r><mc:AlternateContent><mc:Choice Requires=\"wps\"><w:drawing><wp:anchor "
+        "distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" relativeHeight=\"1\" "
+        "behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos "
+        "x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:posOffset>0"
+        "</wp:posOffset></wp:positionH><wp:positionV relativeFrom=\"paragraph\">"
+        "<wp:posOffset>0</wp:posOffset></wp:positionV><wp:extent cx=\"1800000\" "
+        "cy=\"720000\"/><wp:wrapNone/><wp:docPr id=\"90\" name=\"Text Box 90\"/><a:graphic>"
+        "<a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/"
+        "wordprocessingShape\"><wps:wsp><wps:cNvSpPr txBox=\"1\"/><wps:spPr><a:xfrm><a:off "
+        "x=\"0\" y=\"0\"/><a:ext cx=\"1800000\" cy=\"720000\"/></a:xfrm><a:prstGeom "
+        "prst=\"rect\"><a:avLst/></a:prstGeom></wps:spPr><wps:txbx><w:txbxContent>%1"
+        "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic>"
+        "</wp:anchor></w:drawing></mc:Choice><mc:Fallback/></mc:AlternateContent></w:r>")
         .arg(paragraphs);
 }
 

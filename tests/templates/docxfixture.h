@@ -9,8 +9,7 @@
 
 // A small DOCX template built in memory and written with QuaZIP, and the
 // reading of a generated document back into its entries.
-class DocxFixture
-{
+class DocxFixture {
 public:
     DocxFixture();
 
@@ -49,8 +48,7 @@ public:
 };
 
 // A document as written: its entries in package order.
-struct DocxPackage
-{
+struct DocxPackage {
     bool open(const QString& fileName);
     QByteArray entry(const QString& name) const;
     // The first entry whose XML does not parse, with the reason; empty when

@@ -31,9 +31,10 @@ QString drawing(const QList<QPair<QString, QString>>& pictures)
 {
     QString pics;
     for (const auto& p : pictures)
-        pics += QStringLiteral("<pic:pic><pic:nvPicPr><pic:cNvPr id=\"0\" name=\"x\" descr=\"%1\"/>"
-                               "</pic:nvPicPr><pic:blipFill><a:blip r:embed=\"%2\" cstate=\"print\"/>"
-                               "</pic:blipFill></pic:pic>")
+        pics += QStringLiteral(
+            "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"0\" name=\"x\" descr=\"%1\"/>"
+            "</pic:nvPicPr><pic:blipFill><a:blip r:embed=\"%2\" cstate=\"print\"/>"
+            "</pic:blipFill></pic:pic>")
                     .arg(p.first.toHtmlEscaped(), p.second);
     return QStringLiteral("<w:drawing><wp:inline><a:graphic><a:graphicData>%1</a:graphicData>"
                           "</a:graphic></wp:inline></w:drawing>")
@@ -48,8 +49,7 @@ QString document(const QString& body)
 
 } // namespace
 
-class TestDocxParts : public QObject
-{
+class TestDocxParts : public QObject {
     Q_OBJECT
 
 private slots:
@@ -87,8 +87,10 @@ void TestDocxParts::elementEnd_data()
                                            << "<p>a<p>b</p>c</p>";
     QTest::newRow("stray bracket in plain text") << "<p>a < b</p>c</p>"
                                                  << "<p>a < b</p>";
-    QTest::newRow("no end tag") << "<w:tr><w:tc></w:tc>" << "";
-    QTest::newRow("no start tag") << "w:tr></w:tr>" << "";
+    QTest::newRow("no end tag") << "<w:tr><w:tc></w:tc>"
+                                << "";
+    QTest::newRow("no start tag") << "w:tr></w:tr>"
+                                  << "";
 }
 
 void TestDocxParts::elementEnd()
@@ -121,9 +123,12 @@ void TestDocxParts::findDrawing_data()
     QTest::newRow("picture inside a text box") << textBox << 1 << picture << "rId5";
     QTest::newRow("blipFill is no picture")
         << "<w:drawing><a:blipFill r:embed=\"rId1\"/></w:drawing>" << 0
-        << "<w:drawing><a:blipFill r:embed=\"rId1\"/></w:drawing>" << "";
-    QTest::newRow("drawingGrid is no drawing") << "<w:drawingGrid/>" << 0 << "" << "";
-    QTest::newRow("unclosed drawing") << "<w:drawing><a:blip r:embed=\"rId1\"/>" << 0 << "" << "";
+        << "<w:drawing><a:blipFill r:embed=\"rId1\"/></w:drawing>"
+        << "";
+    QTest::newRow("drawingGrid is no drawing") << "<w:drawingGrid/>" << 0 << ""
+                                               << "";
+    QTest::newRow("unclosed drawing") << "<w:drawing><a:blip r:embed=\"rId1\"/>" << 0 << ""
+                                      << "";
 }
 
 void TestDocxParts::findDrawing()
@@ -148,13 +153,15 @@ void TestDocxParts::jpgDefault_data()
     QTest::addColumn<QByteArray>("part");
     QTest::addColumn<QByteArray>("expected");
 
-    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                            "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                            "content-types\"><Default Extension=\"jpeg\" ContentType=\"image/jpeg\"/>";
+    const QByteArray head
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+          "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+          "content-types\"><Default Extension=\"jpeg\" ContentType=\"image/jpeg\"/>";
     QTest::newRow("added before the end")
         << head + "</Types>"
         << head + "<Default Extension=\"jpg\" ContentType=\"image/jpeg\"/></Types>";
-    const QByteArray withJpg = head + "<Default Extension=\"JPG\" ContentType=\"image/jpeg\"/></Types>";
+    const QByteArray withJpg
+        = head + "<Default Extension=\"JPG\" ContentType=\"image/jpeg\"/></Types>";
     QTest::newRow("declared already") << withJpg << withJpg;
     QTest::newRow("no end tag") << head << head;
 }
@@ -173,8 +180,8 @@ void TestDocxParts::placeholderKinds_data()
     QTest::addColumn<int>("number");
 
     QTest::newRow("photograph") << "photo-1.jpg" << int(DocxPicsHandler::PHOTO) << 1;
-    QTest::newRow("path before the name") << "C:\\pictures\\photo-3.jpg"
-                                          << int(DocxPicsHandler::PHOTO) << 3;
+    QTest::newRow("path before the name")
+        << "C:\\pictures\\photo-3.jpg" << int(DocxPicsHandler::PHOTO) << 3;
     QTest::newRow("graph") << "graphic-0.jpg" << int(DocxPicsHandler::GRAPHIC) << 0;
     QTest::newRow("logo") << "appraiserLogo-2.jpg" << int(DocxPicsHandler::LOGO) << 2;
     QTest::newRow("row photograph is no photograph")
@@ -195,7 +202,7 @@ void TestDocxParts::placeholderKinds()
     parse(document(drawing({ { descr, "rId7" } })), handler);
     const QString id = "rId7";
     const int found[] = { -1, handler.getPhotoIDX(id), handler.getGraphicIDX(id),
-                          handler.getLogoIDX(id), handler.getPhotoInTableColumn(id) };
+        handler.getLogoIDX(id), handler.getPhotoInTableColumn(id) };
     for (int k = DocxPicsHandler::PHOTO; k <= DocxPicsHandler::PHOTO_IN_TABLE; ++k)
         QCOMPARE(found[k], k == kind ? number : -1);
 }
@@ -206,9 +213,9 @@ void TestDocxParts::picturesOfOneDrawing()
     // The second picture of a group has an ordinary description and is taken
     // for the kind and number of the first; a later drawing starts afresh.
     parse(document(drawing({ { "graphic-1.jpg", "rId1" }, { "x", "rId2" } })
-                   + drawing({ { "x", "rId3" }, { "photo-in-table-0.jpg", "rId4" } })
-                   + drawing({ { "photo-0.jpg", "rId5" } }) + drawing({ { "photo-4.jpg", "rId5" } })),
-          handler);
+              + drawing({ { "x", "rId3" }, { "photo-in-table-0.jpg", "rId4" } })
+              + drawing({ { "photo-0.jpg", "rId5" } }) + drawing({ { "photo-4.jpg", "rId5" } })),
+        handler);
     QCOMPARE(handler.getGraphicIDX("rId1"), 1);
     QCOMPARE(handler.getGraphicIDX("rId2"), 1);
     QCOMPARE(handler.getPhotoIDX("rId3"), -1);
@@ -226,25 +233,27 @@ void TestDocxParts::picturesOfOneDrawing()
 void TestDocxParts::imageRelationships()
 {
     DocxRelsHandler handler;
-    const QString image = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
-    parse(QStringLiteral(
-              "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-              "<Relationship Id=\"rId1\" Type=\"%1\" Target=\"media/image1.jpeg\"/>"
-              "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
-              "2006/relationships/styles\" Target=\"styles.xml\"/>"
-              "<Relationship Id=\"rId3\" Type=\"%1\" Target=\"media/image2.png\"/>"
-              "<Relationship Id=\"rId4\" Type=\"%1\" Target=\"media/image1.jpeg\"/>"
-              "</Relationships>")
-              .arg(image),
-          handler);
+    const QString image
+        = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+    parse(
+        QStringLiteral(
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId1\" Type=\"%1\" Target=\"media/image1.jpeg\"/>"
+            "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+            "2006/relationships/styles\" Target=\"styles.xml\"/>"
+            "<Relationship Id=\"rId3\" Type=\"%1\" Target=\"media/image2.png\"/>"
+            "<Relationship Id=\"rId4\" Type=\"%1\" Target=\"media/image1.jpeg\"/>"
+            "</Relationships>")
+            .arg(image),
+        handler);
     QString rid = "x";
     QCOMPARE(handler.getRID("media/image1.jpeg", rid), QStringLiteral("rId4"));
     QCOMPARE(handler.getRID("media/image2.png", rid), QStringLiteral("rId3"));
     QVERIFY(handler.getRID("styles.xml", rid).isEmpty());
 
     QString element = DocxParts::imageRelationship("kmId3", "media/km-photo2.jpg");
-    QCOMPARE(element, "<Relationship Id=\"kmId3\" Type=\"" + image
-                 + "\" Target=\"media/km-photo2.jpg\" />");
+    QCOMPARE(element,
+        "<Relationship Id=\"kmId3\" Type=\"" + image + "\" Target=\"media/km-photo2.jpg\" />");
     handler.clear();
     parse("<Relationships>" + element + "</Relationships>", handler);
     QCOMPARE(handler.getRID("media/km-photo2.jpg", rid), QStringLiteral("kmId3"));

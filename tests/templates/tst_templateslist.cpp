@@ -55,8 +55,7 @@ bool loadAndWait(TemplatesList& list, const QString& address)
 
 } // namespace
 
-class TestTemplatesList : public QObject
-{
+class TestTemplatesList : public QObject {
     Q_OBJECT
 
 private slots:
@@ -121,8 +120,8 @@ void TestTemplatesList::kinds()
 
     StubServer server;
     QVERIFY(server.start());
-    server.addRoute(TemplatesFixture::listPath(),
-                    StubReply::xml(TemplatesFixture::listXml("base", { name })));
+    server.addRoute(
+        TemplatesFixture::listPath(), StubReply::xml(TemplatesFixture::listXml("base", { name })));
     TemplatesList list;
     QCOMPARE(list.getType(0), UNKNOWN);
     QVERIFY(loadAndWait(list, server.url(TemplatesFixture::listPath()).toString()));
@@ -134,7 +133,8 @@ void TestTemplatesList::folder()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    for (const char* name : { "b.docx", "a.DOCX", "Акт.txt", "c.Txt", "d.odt", "e.pdf", ".h.docx" }) {
+    for (const char* name :
+        { "b.docx", "a.DOCX", "Акт.txt", "c.Txt", "d.odt", "e.pdf", ".h.docx" }) {
         QFile f(dir.filePath(QString::fromUtf8(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
@@ -145,7 +145,7 @@ void TestTemplatesList::folder()
     QVERIFY(list.load(dir.path()));
     QCOMPARE(done.size(), 1);
     QCOMPARE(names(list),
-             QStringList({ "a.DOCX", "b.docx", "c.Txt", "d.odt", "folder.docx", "Акт.txt" }));
+        QStringList({ "a.DOCX", "b.docx", "c.Txt", "d.odt", "folder.docx", "Акт.txt" }));
     QCOMPARE(marks(list), QList<bool>({ true, true, true, true, true, true }));
     QCOMPARE(list.getType(0), DOCX);
     QCOMPARE(list.getType(2), UNKNOWN);
@@ -208,9 +208,9 @@ void TestTemplatesList::serverList_data()
     QTest::newRow("blanks and entities kept")
         << QByteArray("<templates baseurl=\"b\"><template>\n R&amp;D.docx </template></templates>")
         << QStringList({ "\n R&D.docx " }) << "b";
-    QTest::newRow("unknown elements add nothing")
-        << QByteArray("<templates baseurl=\"b\"><x>y.docx</x><template>z.docx</template></templates>")
-        << QStringList({ "z.docx" }) << "b";
+    QTest::newRow("unknown elements add nothing") << QByteArray(
+        "<templates baseurl=\"b\"><x>y.docx</x><template>z.docx</template></templates>")
+                                                  << QStringList({ "z.docx" }) << "b";
     QTest::newRow("no base attribute")
         << QByteArray("<templates><template>z.docx</template></templates>")
         << QStringList({ "z.docx" }) << "";
@@ -308,8 +308,7 @@ void TestTemplatesList::selection()
     QCOMPARE(marks(list), QList<bool>({ true, true, true }));
 }
 
-class BareHandler : public TemplateListXmlHandler
-{
+class BareHandler : public TemplateListXmlHandler {
 public:
     void item() { processTemplateItem("a.docx", "docx"); }
 };

@@ -27,8 +27,7 @@ const int batchWaitMs = 30000;
 
 // Answers the overwrite question as told and remembers what it was asked and
 // which documents it was handed.
-class RecordingBatch : public TemplatesToDocumentsBatch
-{
+class RecordingBatch : public TemplatesToDocumentsBatch {
 public:
     bool allowOverwrite = true;
     QStringList asked;
@@ -39,12 +38,12 @@ public:
     RecordingBatch()
     {
         connect(this, &TemplatesToDocumentsBatch::progress, this,
-                [this](QString& part, int partPercent, int totalPercent) {
-                    progressLines << QStringLiteral("%1|%2|%3").arg(part).arg(partPercent).arg(
-                        totalPercent);
-                });
-        connect(this, qOverload<>(&TemplatesToDocumentsBatch::done), this,
-                [this]() { ++doneSignals; });
+            [this](QString& part, int partPercent, int totalPercent) {
+                progressLines
+                    << QStringLiteral("%1|%2|%3").arg(part).arg(partPercent).arg(totalPercent);
+            });
+        connect(
+            this, qOverload<>(&TemplatesToDocumentsBatch::done), this, [this]() { ++doneSignals; });
     }
 
     bool askForOverride(QString& docname) override
@@ -83,8 +82,7 @@ QByteArray docxTemplate(const QString& text)
 
 } // namespace
 
-class TestTemplatesToDocumentsBatch : public QObject
-{
+class TestTemplatesToDocumentsBatch : public QObject {
     Q_OBJECT
 
 private slots:
@@ -102,7 +100,7 @@ private slots:
 
 private:
     void setVehicle(const QString& number, const QString& brand, const QString& model,
-                    const QString& govNumber);
+        const QString& govNumber);
     // Runs a batch to its done(); false when it never ends.
     bool run(RecordingBatch& batch, TemplatesList& list, const QString& base);
 
@@ -139,7 +137,8 @@ void TestTemplatesToDocumentsBatch::init()
     QVERIFY(dir->isValid());
     server.reset(new StubServer(TestCa::shared()));
     QVERIFY(server->start());
-    Config::getInstance().setCatalogServer(QStringLiteral("127.0.0.1:%1").arg(server->serverPort()));
+    Config::getInstance().setCatalogServer(
+        QStringLiteral("127.0.0.1:%1").arg(server->serverPort()));
     server->addRoute("/cgi-bin/getMetaTags.cgi", StubReply::ok("<%ПОДПИСЬ%> = Оценщик\n"));
     storage.reset(new EvaluationTagStorage);
     tv.reset(new Torvane(*storage));
@@ -154,8 +153,8 @@ void TestTemplatesToDocumentsBatch::cleanup()
     dir.reset();
 }
 
-void TestTemplatesToDocumentsBatch::setVehicle(const QString& number, const QString& brand,
-                                               const QString& model, const QString& govNumber)
+void TestTemplatesToDocumentsBatch::setVehicle(
+    const QString& number, const QString& brand, const QString& model, const QString& govNumber)
 {
     tv->getAgreement().setNumber(number);
     Vehicle& vehicle = tv->getVehicle();
@@ -167,8 +166,8 @@ void TestTemplatesToDocumentsBatch::setVehicle(const QString& number, const QStr
     vehicle.setGovNumber(g);
 }
 
-bool TestTemplatesToDocumentsBatch::run(RecordingBatch& batch, TemplatesList& list,
-                                        const QString& base)
+bool TestTemplatesToDocumentsBatch::run(
+    RecordingBatch& batch, TemplatesList& list, const QString& base)
 {
     batch.make(*tv, list, base);
     QElapsedTimer timer;
@@ -186,8 +185,8 @@ void TestTemplatesToDocumentsBatch::folderName_data()
     QTest::newRow("slashes of either kind become blanks")
         << QStringList({ "12/3", "A", "B", "x\\y" }) << "12 3-A B-x y";
     QTest::newRow("all empty") << QStringList({ "", "", "", "" }) << "- -";
-    QTest::newRow("Cyrillic kept") << QStringList({ "№5", "ГАЗ", "3110 Волга", "о777оо77" })
-                                   << "№5-ГАЗ 3110 Волга-о777оо77";
+    QTest::newRow("Cyrillic kept")
+        << QStringList({ "№5", "ГАЗ", "3110 Волга", "о777оо77" }) << "№5-ГАЗ 3110 Волга-о777оо77";
 }
 
 void TestTemplatesToDocumentsBatch::folderName()
@@ -253,8 +252,8 @@ void TestTemplatesToDocumentsBatch::sequences()
     QVERIFY(QDir().mkpath(source));
     for (const QString& name : templates)
         write(source + "/" + name,
-              name.endsWith(".docx") ? docxTemplate("Договор &lt;#НОМЕР_ДОГОВОРА#&gt;")
-                                     : QByteArray("Договор <#НОМЕР_ДОГОВОРА#>"));
+            name.endsWith(".docx") ? docxTemplate("Договор &lt;#НОМЕР_ДОГОВОРА#&gt;")
+                                   : QByteArray("Договор <#НОМЕР_ДОГОВОРА#>"));
     TemplatesList list;
     list.load(source);
     QCOMPARE(list.count(), templates.size());
@@ -288,10 +287,14 @@ void TestTemplatesToDocumentsBatch::sequences()
     for (const QString& name : existing)
         QCOMPARE(batch.asked.contains(folder + "/" + name), true);
     for (const QString& name : documents) {
-        if (name.endsWith(".txt"))
+        if (name.endsWith(".txt")) {
             QCOMPARE(read(folder + "/" + name), QString("Договор 12/3").toUtf8());
-        else
-            QVERIFY(read(folder + "/" + name).startsWith("PK"));
+        } else {
+            DocxPackage document;
+            QVERIFY(document.open(folder + "/" + name));
+            QVERIFY(document.entry("word/document.xml").contains("Договор 12/3"));
+            QCOMPARE(document.firstMalformedPart(), QString());
+        }
     }
     if (!overwrite) {
         for (const QString& name : existing)
@@ -317,7 +320,7 @@ void TestTemplatesToDocumentsBatch::stopsAtFirstFailure()
     QVERIFY2(batch.err.message().contains("b.docx"), qPrintable(batch.err.message()));
     QCOMPARE(batch.finished, QStringList({ folder + "/a.txt" }));
     QCOMPARE(batch.progressLines.replaceInStrings(folder, "@"),
-             QStringList({ "@|0|0", "@/a.txt|100|33", "@/b.docx|100|66" }));
+        QStringList({ "@|0|0", "@/a.txt|100|33", "@/b.docx|100|66" }));
     QVERIFY(QFile::exists(folder + "/a.txt"));
     QVERIFY(!QFile::exists(folder + "/b.docx"));
     QVERIFY(!QFile::exists(folder + "/c.txt"));
@@ -345,7 +348,7 @@ void TestTemplatesToDocumentsBatch::folderCannotBeCreated()
     QCOMPARE(batch.doneSignals, 1);
     QCOMPARE(batch.err.code(), ErrorInfo::FILE_WRITE_ERROR);
     QVERIFY2(batch.err.message().contains(base + "/12 3-ВАЗ 2107-А123ВС"),
-             qPrintable(batch.err.message()));
+        qPrintable(batch.err.message()));
     QVERIFY(batch.progressLines.isEmpty());
     QVERIFY(batch.finished.isEmpty());
 }
@@ -354,7 +357,7 @@ void TestTemplatesToDocumentsBatch::fromCatalogueServer()
 {
     StubServer& server = *this->server;
     const QStringList names { "../escape.txt", "a\\b.txt", "con.txt", "x.docx.exe", "tab\t.txt",
-                              "C:drive.txt", "отчет.docx", "акт.TXT" };
+        "C:drive.txt", "отчет.docx", "акт.TXT" };
     TemplatesFixture::addList(server, names);
     for (const QString& name : names)
         TemplatesFixture::addTemplate(server, name, "<%ПОДПИСЬ%> <#НОМЕР_ДОГОВОРА#>");
@@ -377,13 +380,14 @@ void TestTemplatesToDocumentsBatch::fromCatalogueServer()
         QCOMPARE(batch.finished, QStringList({ folder + "/акт.TXT", folder + "/отчет.docx" }));
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList({ "акт.TXT", "отчет.docx" }));
+        QStringList({ "акт.TXT", "отчет.docx" }));
     QCOMPARE(QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList({ "12 3-ВАЗ 2107-А123ВС" }));
+        QStringList({ "12 3-ВАЗ 2107-А123ВС" }));
     QCOMPARE(read(folder + "/акт.TXT"), QString("Оценщик 12/3").toUtf8());
     DocxPackage document;
     QVERIFY(document.open(folder + "/отчет.docx"));
     QVERIFY(document.entry("word/document.xml").contains("Оценщик"));
+    QCOMPARE(document.firstMalformedPart(), QString());
 
     // Each converter of the batch loads the meta-tag list once for all its
     // batches, and refused names are never requested.

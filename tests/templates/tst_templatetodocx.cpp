@@ -22,8 +22,7 @@
 namespace {
 
 // The comparative approach as far as the documents see it: its graphs.
-class GraphApproach : public EvaluationApproach
-{
+class GraphApproach : public EvaluationApproach {
 public:
     explicit GraphApproach(int graphs)
         : graphs(graphs)
@@ -92,8 +91,7 @@ QStringList relationshipTargets(const QByteArray& part, const QString& idPrefix)
 enum appraiser_t { NO_APPRAISER, WITH_LOGO, WITHOUT_LOGO };
 
 // Converts local packages directly, without the meta-tag list of the server.
-class DiskDocx : public TemplateToDocx
-{
+class DiskDocx : public TemplateToDocx {
 public:
     bool convert(const QString& src, const QString& dest) { return make_from_disk(src, dest); }
 };
@@ -102,8 +100,7 @@ public:
 
 Q_DECLARE_METATYPE(appraiser_t)
 
-class TestTemplateToDocx : public QObject
-{
+class TestTemplateToDocx : public QObject {
     Q_OBJECT
 
 private slots:
@@ -127,7 +124,7 @@ private:
     void addPhotos(int count);
     // Writes the template, converts it and reads the document back.
     bool convert(const DocxFixture& fixture, DocxPackage& document,
-                 const QString& name = QStringLiteral("t.docx"));
+        const QString& name = QStringLiteral("t.docx"));
 
     QScopedPointer<QTemporaryDir> dir;
     QScopedPointer<EvaluationTagStorage> storage;
@@ -173,8 +170,8 @@ void TestTemplateToDocx::addPhotos(int count)
     QCOMPARE(tv->getPhotoGallery().getCount(), count);
 }
 
-bool TestTemplateToDocx::convert(const DocxFixture& fixture, DocxPackage& document,
-                                 const QString& name)
+bool TestTemplateToDocx::convert(
+    const DocxFixture& fixture, DocxPackage& document, const QString& name)
 {
     const QString source = path(QStringLiteral("template-") + name);
     const QString dest = path(name);
@@ -200,9 +197,9 @@ void TestTemplateToDocx::placeholders_data()
     const QSize white(1, 1);
     QTest::newRow("photograph") << "photo-1.jpg"
                                 << "image1.jpeg" << -1 << NO_APPRAISER << photoSize(1) << true;
-    QTest::newRow("path before the name") << "C:\\pictures\\photo-2.jpg"
-                                          << "image7.jpeg" << -1 << NO_APPRAISER << photoSize(2)
-                                          << true;
+    QTest::newRow("path before the name")
+        << "C:\\pictures\\photo-2.jpg"
+        << "image7.jpeg" << -1 << NO_APPRAISER << photoSize(2) << true;
     QTest::newRow("photograph beyond the gallery")
         << "photo-5.jpg"
         << "image1.jpeg" << -1 << NO_APPRAISER << white << false;
@@ -257,8 +254,8 @@ void TestTemplateToDocx::placeholders()
     const QByteArray original = DocxFixture::jpeg(8, 8, 0x00ff00);
     fixture.media << qMakePair(media, media.endsWith("png") ? DocxFixture::png(8, 8) : original);
     fixture.images << qMakePair(QStringLiteral("rId5"), QStringLiteral("media/") + media);
-    fixture.body = DocxFixture::paragraph(DocxFixture::run("до") + DocxFixture::picture(descr, "rId5")
-                                          + DocxFixture::run("после"));
+    fixture.body = DocxFixture::paragraph(
+        DocxFixture::run("до") + DocxFixture::picture(descr, "rId5") + DocxFixture::run("после"));
     DocxPackage document;
     QVERIFY(convert(fixture, document));
 
@@ -291,16 +288,15 @@ void TestTemplateToDocx::rowPhotographs_data()
         << 5 << 1 << false << QStringList({ "1", "2", "3" })
         << QStringList({ "0", "1", "2", "3", "4" })
         << QStringList({ "km-photo0.jpg", "km-photo1.jpg", "km-photo2.jpg", "km-photo3.jpg",
-                         "km-photo4.jpg" });
-    QTest::newRow("four fill two rows") << 4 << 1 << true << QStringList({ "1", "2" })
-                                        << QStringList({ "0", "1", "2", "3" })
-                                        << QStringList({ "km-photo0.jpg", "km-photo1.jpg",
-                                                         "km-photo2.jpg", "km-photo3.jpg" });
-    QTest::newRow("no photographs, no row") << 0 << 1 << false << QStringList() << QStringList()
-                                            << QStringList();
-    QTest::newRow("the same table twice") << 2 << 2 << false << QStringList({ "1", "1" })
-                                          << QStringList({ "0", "1", "0", "1" })
-                                          << QStringList({ "km-photo0.jpg", "km-photo1.jpg" });
+               "km-photo4.jpg" });
+    QTest::newRow("four fill two rows")
+        << 4 << 1 << true << QStringList({ "1", "2" }) << QStringList({ "0", "1", "2", "3" })
+        << QStringList({ "km-photo0.jpg", "km-photo1.jpg", "km-photo2.jpg", "km-photo3.jpg" });
+    QTest::newRow("no photographs, no row")
+        << 0 << 1 << false << QStringList() << QStringList() << QStringList();
+    QTest::newRow("the same table twice")
+        << 2 << 2 << false << QStringList({ "1", "1" }) << QStringList({ "0", "1", "0", "1" })
+        << QStringList({ "km-photo0.jpg", "km-photo1.jpg" });
 }
 
 void TestTemplateToDocx::rowPhotographs()
@@ -321,12 +317,12 @@ void TestTemplateToDocx::rowPhotographs()
                    << qMakePair(QStringLiteral("rId9"), QStringLiteral("media/image2.jpeg"));
     const QString table = DocxFixture::table(
         { DocxFixture::row({ DocxFixture::cell(DocxFixture::paragraph(DocxFixture::run("№"))),
-                             DocxFixture::cell(DocxFixture::paragraph(DocxFixture::run("Фото"))) }),
-          DocxFixture::row(
-              { DocxFixture::cell(DocxFixture::paragraph(DocxFixture::run("&lt;#НОМЕР_СТРОКИ#&gt;"))),
-                DocxFixture::cell(DocxFixture::paragraph(
-                    DocxFixture::picture("photo-in-table-0.jpg", "rId8", 1)
-                    + DocxFixture::picture("photo-in-table-1.jpg", "rId9", 2))) }) });
+              DocxFixture::cell(DocxFixture::paragraph(DocxFixture::run("Фото"))) }),
+            DocxFixture::row({ DocxFixture::cell(DocxFixture::paragraph(
+                                   DocxFixture::run("&lt;#НОМЕР_СТРОКИ#&gt;"))),
+                DocxFixture::cell(
+                    DocxFixture::paragraph(DocxFixture::picture("photo-in-table-0.jpg", "rId8", 1)
+                        + DocxFixture::picture("photo-in-table-1.jpg", "rId9", 2))) }) });
     for (int i = 0; i < tables; ++i)
         fixture.body += table + DocxFixture::paragraph(QString());
 
@@ -336,7 +332,8 @@ void TestTemplateToDocx::rowPhotographs()
 
     const QByteArray part = document.entry("word/document.xml");
     QStringList numbers;
-    static const QRegularExpression cellText(QStringLiteral("<w:t xml:space=\"preserve\">(\\d+)</w:t>"));
+    static const QRegularExpression cellText(
+        QStringLiteral("<w:t xml:space=\"preserve\">(\\d+)</w:t>"));
     auto it = cellText.globalMatch(QString::fromUtf8(part));
     while (it.hasNext())
         numbers << it.next().captured(1);
@@ -381,11 +378,13 @@ void TestTemplateToDocx::idsGrowAcrossDocuments()
     fixture.media << qMakePair(QStringLiteral("image1.jpeg"), DocxFixture::jpeg(8, 8, 0));
     fixture.images << qMakePair(QStringLiteral("rId8"), QStringLiteral("media/image1.jpeg"));
     fixture.body = DocxFixture::paragraph(DocxFixture::run("&lt;#НОМЕР_ПАРАГРАФА#&gt;")
-                                          + DocxFixture::picture("photo-in-table-0.jpg", "rId8"));
+        + DocxFixture::picture("photo-in-table-0.jpg", "rId8"));
     DocxPackage first;
     QVERIFY(convert(fixture, first, "first.docx"));
     DocxPackage second;
     QVERIFY(convert(fixture, second, "second.docx"));
+    QCOMPARE(first.firstMalformedPart(), QString());
+    QCOMPARE(second.firstMalformedPart(), QString());
     const QStringList a = embeddedIds(first.entry("word/document.xml"));
     const QStringList b = embeddedIds(second.entry("word/document.xml"));
     QCOMPARE(a.size(), 1);
@@ -395,10 +394,11 @@ void TestTemplateToDocx::idsGrowAcrossDocuments()
     // The second template's pictures are classified from its own parts only.
     DocxFixture ordinary = fixture;
     ordinary.body = DocxFixture::paragraph(DocxFixture::picture("photo-in-table-0.jpg", "rId8")
-                                           + DocxFixture::picture("снимок", "rId3"));
+        + DocxFixture::picture("снимок", "rId3"));
     DocxPackage third;
     QVERIFY(convert(ordinary, third, "third.docx"));
     QCOMPARE(embeddedIds(third.entry("word/document.xml")), QStringList());
+    QCOMPARE(third.firstMalformedPart(), QString());
 }
 
 void TestTemplateToDocx::packageParts()
@@ -414,13 +414,13 @@ void TestTemplateToDocx::packageParts()
                   << qMakePair(QStringLiteral("word/header5.xml"), header5)
                   << qMakePair(QStringLiteral("word/glossary/document.xml"), glossary)
                   << qMakePair(QStringLiteral("word/footnotes.xml"),
-                               DocxFixture::wrapDocument("w:footnotes", tag));
+                         DocxFixture::wrapDocument("w:footnotes", tag));
     DocxPackage document;
     QVERIFY(convert(fixture, document));
 
     QStringList expected { "[Content_Types].xml", "_rels/.rels", "word/document.xml",
-                           "word/header1.xml", "word/header5.xml", "word/glossary/document.xml",
-                           "word/footnotes.xml", "word/_rels/document.xml.rels" };
+        "word/header1.xml", "word/header5.xml", "word/glossary/document.xml", "word/footnotes.xml",
+        "word/_rels/document.xml.rels" };
     QCOMPARE(document.names, expected);
     const QByteArray value = "Д-7 &amp; сын";
     for (const char* filled : { "word/document.xml", "word/header1.xml", "word/footnotes.xml" }) {
@@ -439,8 +439,9 @@ void TestTemplateToDocx::relationshipsPart_data()
 
     QTest::newRow("no relationships part") << false << QByteArray();
     QTest::newRow("relationships part without its end tag")
-        << true << QByteArray("<Relationships><Relationship Id=\"rId8\" Type=\"x/relationships/"
-                              "image\" Target=\"media/image1.jpeg\"/>");
+        << true
+        << QByteArray("<Relationships><Relationship Id=\"rId8\" Type=\"x/relationships/"
+                      "image\" Target=\"media/image1.jpeg\"/>");
 }
 
 void TestTemplateToDocx::relationshipsPart()
@@ -454,7 +455,7 @@ void TestTemplateToDocx::relationshipsPart()
     fixture.relsPart = relsPart;
     fixture.media << qMakePair(QStringLiteral("image1.jpeg"), DocxFixture::jpeg(8, 8, 0));
     fixture.body = DocxFixture::paragraph(DocxFixture::run("&lt;#НОМЕР_ПАРАГРАФА#&gt;")
-                                          + DocxFixture::picture("photo-in-table-0.jpg", "rId8"));
+        + DocxFixture::picture("photo-in-table-0.jpg", "rId8"));
     DocxPackage document;
     QVERIFY(convert(fixture, document));
     QCOMPARE(document.names.contains("word/_rels/document.xml.rels"), withRels);
@@ -471,19 +472,17 @@ void TestTemplateToDocx::nestedBlocks_data()
     using F = DocxFixture;
     QTest::newRow("table in a repeated row")
         << F::table({ F::row({ F::cell(F::paragraph(F::run("&lt;#НОМЕР_СТРОКИ#&gt;"))),
-                               F::cell(F::table({ F::row({ F::cell(F::paragraph(F::run("a"))) }),
-                                                  F::row({ F::cell(F::paragraph(F::run("b"))) }) })
-                                       + F::paragraph(QString())) }) })
+               F::cell(F::table({ F::row({ F::cell(F::paragraph(F::run("a"))) }),
+                           F::row({ F::cell(F::paragraph(F::run("b"))) }) })
+                   + F::paragraph(QString())) }) })
         << 3;
-    QTest::newRow("repeated row of a table in a cell")
-        << F::table({ F::row({ F::cell(F::table({ F::row({ F::cell(F::paragraph(
-                                                       F::run("&lt;#НОМЕР_СТРОКИ#&gt;"))) }) })
-                                       + F::paragraph(QString())),
-                               F::cell(F::paragraph(F::run("x"))) }) })
-        << 3;
+    QTest::newRow("repeated row of a table in a cell") << F::table({ F::row(
+        { F::cell(F::table({ F::row({ F::cell(F::paragraph(F::run("&lt;#НОМЕР_СТРОКИ#&gt;"))) }) })
+              + F::paragraph(QString())),
+            F::cell(F::paragraph(F::run("x"))) }) }) << 3;
     QTest::newRow("text box in a repeated paragraph")
         << F::paragraph(F::run("&lt;#НОМЕР_ПАРАГРАФА#&gt;")
-                        + F::textBox(F::paragraph(F::run("в рамке")) + F::paragraph(F::run("ещё"))))
+               + F::textBox(F::paragraph(F::run("в рамке")) + F::paragraph(F::run("ещё"))))
         << 3;
 }
 
@@ -497,10 +496,11 @@ void TestTemplateToDocx::nestedBlocks()
     DocxFixture fixture;
     fixture.media << qMakePair(QStringLiteral("image1.jpeg"), DocxFixture::jpeg(8, 8, 0));
     fixture.images << qMakePair(QStringLiteral("rId8"), QStringLiteral("media/image1.jpeg"));
-    const QString marker = body.contains("НОМЕР_СТРОКИ") ? "&lt;#НОМЕР_СТРОКИ#&gt;"
-                                                          : "&lt;#НОМЕР_ПАРАГРАФА#&gt;";
-    body.replace(marker, marker + "</w:t></w:r>" + DocxFixture::picture("photo-in-table-0.jpg", "rId8")
-                     + "<w:r><w:t>");
+    const QString marker
+        = body.contains("НОМЕР_СТРОКИ") ? "&lt;#НОМЕР_СТРОКИ#&gt;" : "&lt;#НОМЕР_ПАРАГРАФА#&gt;";
+    body.replace(marker,
+        marker + "</w:t></w:r>" + DocxFixture::picture("photo-in-table-0.jpg", "rId8")
+            + "<w:r><w:t>");
     fixture.body = body;
     DocxPackage document;
     QVERIFY(convert(fixture, document));
@@ -524,18 +524,20 @@ void TestTemplateToDocx::opensInWordProcessor()
     using F = DocxFixture;
     fixture.body = F::paragraph(F::run("Договор &lt;#НОМЕР_ДОГОВОРА#&gt;"))
         + F::table({ F::row({ F::cell(F::paragraph(F::run("Снимок &lt;#НОМЕР_СТРОКИ#&gt;"))),
-                              F::cell(F::paragraph(F::picture("photo-in-table-0.jpg", "rId8"))) }) })
+            F::cell(F::paragraph(F::picture("photo-in-table-0.jpg", "rId8"))) }) })
         + F::paragraph(F::run("Конец"));
     DocxPackage document;
     QVERIFY(convert(fixture, document, "report.docx"));
+    QCOMPARE(document.firstMalformedPart(), QString());
 
     QTemporaryDir profile;
     QVERIFY(profile.isValid());
     QProcess office;
     office.setWorkingDirectory(dir->path());
-    office.start(soffice, { "-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
-                            "--headless", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
-                            path("txt"), path("report.docx") });
+    office.start(soffice,
+        { "-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless",
+            "--convert-to", "txt:Text (encoded):UTF8", "--outdir", path("txt"),
+            path("report.docx") });
     QVERIFY(office.waitForFinished(120000));
     QFile text(path("txt/report.txt"));
     QVERIFY2(text.open(QIODevice::ReadOnly), qPrintable(office.readAllStandardError()));
