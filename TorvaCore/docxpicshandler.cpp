@@ -140,6 +140,11 @@ void DocxPicsHandler::addPhotoRID(int index, const QString& rid)
     photo.insert(rid, index);
 }
 
+bool DocxPicsHandler::hasPhotoInTable() const
+{
+    return !photo_in_table.isEmpty();
+}
+
 void DocxPicsHandler::clear()
 {
     picType = UNKNOWN;

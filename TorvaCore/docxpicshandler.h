@@ -34,6 +34,8 @@ public:
     int getGraphicIDX(const QString& rid) const;
     int getLogoIDX(const QString& rid) const;
     void addPhotoRID(int index, const QString& rid);
+    // Whether any picture stands for a photograph of a repeated row.
+    bool hasPhotoInTable() const;
 
     // Back to the state before the first part was read.
     void clear();

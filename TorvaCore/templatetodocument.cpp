@@ -1,5 +1,10 @@
 #include "templatetodocument.h"
 
+#include "agreeappraiser.h"
+#include "appraisalcompany.h"
+#include "appraiserlist.h"
+#include "evaluationapproach.h"
+#include "photogallery.h"
 #include "serverrequest.h"
 #include "tagutils.h"
 #include "torvaexception.h"
@@ -12,6 +17,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QIODevice>
+#include <QPixmap>
 #include <QUrl>
 
 #include <algorithm>
@@ -527,9 +533,47 @@ tagflag_t TemplateToDocument::parseTagFlag(const QString& flag)
 
 bool TemplateToDocument::replacingPhoto(QString& name, QIODevice& in, QIODevice& out)
 {
-    Q_UNUSED(name)
-    const QByteArray bytes = in.readAll();
-    return out.write(bytes) == bytes.size();
+    QPixmap picture;
+    bool replace = false;
+    const int p = extractIndexFromPhotoName(name);
+    if (p >= 0) {
+        PhotoGallery& gallery = TV().getPhotoGallery();
+        if (p < gallery.getCount())
+            gallery.getPhoto(p, picture);
+        replace = true;
+    } else if (TV().isApproach(ANALOGIXARE)) {
+        const int g = extractIndexFromGraphName(name);
+        if (g >= 0) {
+            EvaluationApproach& approach = TV().getApproach(ANALOGIXARE);
+            if (g < approach.countGraph())
+                approach.getGraph(g, picture);
+            replace = true;
+        }
+    }
+    if (!replace) {
+        const int l = extractIndexFromLogoName(name);
+        if (l >= 0) {
+            AppraiserList& list = TV().getAppraiserList();
+            AgreeAppraiser* appraiser = l < list.count() ? list.getAppraiser(l + 1) : nullptr;
+            if (appraiser) {
+                AppraisalCompany& company = appraiser->getAppraisalCompany();
+                if (company.isLogo())
+                    company.getLogo(picture);
+                replace = true;
+            }
+        }
+    }
+    if (!replace) {
+        const QByteArray bytes = in.readAll();
+        return out.write(bytes) == bytes.size();
+    }
+    if (picture.isNull()) {
+        // Nothing to show; the drawing goes, but the entry stays a picture.
+        picture = QPixmap(1, 1);
+        picture.fill(Qt::white);
+    }
+    LOG_DEBUG() << name << "replaced by a picture of" << picture.size();
+    return picture.save(&out, "JPG");
 }
 
 QString TemplateToDocument::valueReference(const QString& val)

@@ -99,7 +99,8 @@ protected:
     bool replicateBlocks(QString& buf, QRegExp rx, const QString& marker);
     tagflag_t parseTagFlag(const QString& flag);
 
-    // A picture entry of a package; written unchanged.
+    // A picture entry of a package: a placeholder's photograph, graph or
+    // logo as JPEG, any other picture unchanged.
     bool replacingPhoto(QString& name, QIODevice& in, QIODevice& out);
 
     // The passes put every value into the text as a reference that no tag
