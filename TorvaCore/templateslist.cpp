@@ -123,9 +123,9 @@ void TemplatesList::downloadFinished(QNetworkReply* reply)
 {
     download = nullptr;
     pst = 100;
-    if (reply->error() != QNetworkReply::NoError) {
-        LOG_DEBUG() << "Download of" << reply->url().toEncoded()
-                    << "failed:" << reply->errorString();
+    QString reason;
+    if (ServerRequest::failed(*reply, reason)) {
+        LOG_DEBUG() << "Download of" << reply->url().toEncoded() << "failed:" << reason;
     } else {
         tlist.clear();
         TemplateListXmlHandler handler;

@@ -259,6 +259,9 @@ void TestTemplatesList::failedDownloadKeepsEntries_data()
 
     QTest::newRow("server error") << false << StubReply::serverError();
     QTest::newRow("not found") << false << StubReply::withStatus(404);
+    QTest::newRow("redirect carrying a list is not followed")
+        << false
+        << StubReply::withStatus(302, TemplatesFixture::listXml("https://127.0.0.1:1/t", { "c.txt" }));
     QTest::newRow("server of another authority") << true << StubReply::xml("<templates/>");
 }
 
