@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ clang pkg-config
+    cmake ninja-build g++ pkg-config
+    clang libclang-rt-14-dev
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite
     libquazip1-qt5-dev
     openssl sqlite3 zip unzip
