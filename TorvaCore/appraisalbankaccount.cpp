@@ -147,6 +147,33 @@ bool AppraisalBankAccount::save()
     return SqlTransaction::exec(query);
 }
 
+bool AppraisalBankAccount::saveLinked(
+    const QString& linkTable, const QString& ownerColumn, int ownerId, int& linkedId)
+{
+    const int accountBefore = ident;
+    bool ok = save();
+    if (!ok || accountBefore != -1)
+        return ok;
+    QSqlQuery query(SQLStorage::getInstance().getCatalogDatabase());
+    if (linkedId != -1) {
+        query.prepare(
+            QStringLiteral("delete from %1 where %2=? and id_ba=?").arg(linkTable, ownerColumn));
+        query.addBindValue(ownerId);
+        query.addBindValue(linkedId);
+        ok = SqlTransaction::exec(query);
+    }
+    if (ok) {
+        query.prepare(
+            QStringLiteral("insert into %1 (%2, id_ba) values (?,?)").arg(linkTable, ownerColumn));
+        query.addBindValue(ownerId);
+        query.addBindValue(ident);
+        ok = SqlTransaction::exec(query);
+    }
+    if (ok)
+        linkedId = ident;
+    return ok;
+}
+
 void AppraisalBankAccount::bindValues(QSqlQuery& query)
 {
     QString value;

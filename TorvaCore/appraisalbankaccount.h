@@ -37,6 +37,11 @@ public:
     // Inserts or updates the row inside the owner's transaction; false when
     // the statement failed, the id then stays as it was.
     bool save();
+    // save() for the account of an owner row: a new account is linked to the
+    // owner in `linkTable`, the link to the account `linkedId` named before
+    // (one that no longer exists) dropped, and `linkedId` set to the account.
+    bool saveLinked(
+        const QString& linkTable, const QString& ownerColumn, int ownerId, int& linkedId);
     bool save(int index, QIODevice& out);
     static QString& loadOne(
         const QString& base, int index, const EvaluationStorage& storage, QString& value);

@@ -324,29 +324,9 @@ bool AppraisalBusinessman::save(int companyId)
         ok = SqlTransaction::exec(query);
     }
 
-    if (ok && bank) {
-        const int accountBefore = bank->getIdent();
-        ok = bank->save();
-        if (ok && accountBefore == -1) {
-            if (idBank != -1) {
-                // The old link named an account that no longer exists.
-                query.prepare(
-                    QStringLiteral("delete from bankaccount2bman where id_bman=? and id_ba=?"));
-                query.addBindValue(idBman);
-                query.addBindValue(idBank);
-                ok = SqlTransaction::exec(query);
-            }
-            if (ok) {
-                query.prepare(
-                    QStringLiteral("insert into bankaccount2bman (id_bman,id_ba) values (?,?)"));
-                query.addBindValue(idBman);
-                query.addBindValue(bank->getIdent());
-                ok = SqlTransaction::exec(query);
-            }
-            if (ok)
-                idBank = bank->getIdent();
-        }
-    }
+    if (ok && bank)
+        ok = bank->saveLinked(
+            QStringLiteral("bankaccount2bman"), QStringLiteral("id_bman"), idBman, idBank);
     if (!ok)
         restoreIds(before);
     return ok;

@@ -357,29 +357,9 @@ bool AppraisalOrg::save(int companyId)
         ok = SqlTransaction::exec(query);
     }
 
-    if (ok && bank) {
-        const int accountBefore = bank->getIdent();
-        ok = bank->save();
-        if (ok && accountBefore == -1) {
-            if (idBank != -1) {
-                // The old link named an account that no longer exists.
-                query.prepare(
-                    QStringLiteral("delete from bankaccount2org where id_org=? and id_ba=?"));
-                query.addBindValue(idOrg);
-                query.addBindValue(idBank);
-                ok = SqlTransaction::exec(query);
-            }
-            if (ok) {
-                query.prepare(
-                    QStringLiteral("insert into bankaccount2org (id_org, id_ba) values (?,?)"));
-                query.addBindValue(idOrg);
-                query.addBindValue(bank->getIdent());
-                ok = SqlTransaction::exec(query);
-            }
-            if (ok)
-                idBank = bank->getIdent();
-        }
-    }
+    if (ok && bank)
+        ok = bank->saveLinked(
+            QStringLiteral("bankaccount2org"), QStringLiteral("id_org"), idOrg, idBank);
     if (!ok)
         restoreIds(before);
     return ok;
