@@ -95,24 +95,26 @@ void AppraisalPeople::setPhone(QString& value)
     bman.setPhone(value);
 }
 
+const AppraisalPeople::Field AppraisalPeople::fields[7] = {
+    { &AppraisalPeople::keyFirstName, &AppraisalPeople::getFirstName,
+        &AppraisalPeople::setFirstName },
+    { &AppraisalPeople::keyMiddleName, &AppraisalPeople::getMiddleName,
+        &AppraisalPeople::setMiddleName },
+    { &AppraisalPeople::keyLastName, &AppraisalPeople::getLastName, &AppraisalPeople::setLastName },
+    { &AppraisalPeople::keyLocation, &AppraisalPeople::getLocation, &AppraisalPeople::setLocation },
+    { &AppraisalPeople::keyINN, &AppraisalPeople::getINN, &AppraisalPeople::setINN },
+    { &AppraisalPeople::keyEmail, &AppraisalPeople::getEmail, &AppraisalPeople::setEmail },
+    { &AppraisalPeople::keyPhone, &AppraisalPeople::getPhone, &AppraisalPeople::setPhone },
+};
+
 bool AppraisalPeople::save(int index, QIODevice& out)
 {
     QByteArray line;
     QString tag;
     QString value;
-    out.write(TagUtils::mkTagLine(
-        TagUtils::appendIndex(keyFirstName, index, tag), getFirstName(value), line));
-    out.write(TagUtils::mkTagLine(
-        TagUtils::appendIndex(keyMiddleName, index, tag), getMiddleName(value), line));
-    out.write(TagUtils::mkTagLine(
-        TagUtils::appendIndex(keyLastName, index, tag), getLastName(value), line));
-    out.write(TagUtils::mkTagLine(
-        TagUtils::appendIndex(keyLocation, index, tag), getLocation(value), line));
-    out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyINN, index, tag), getINN(value), line));
-    out.write(
-        TagUtils::mkTagLine(TagUtils::appendIndex(keyEmail, index, tag), getEmail(value), line));
-    out.write(
-        TagUtils::mkTagLine(TagUtils::appendIndex(keyPhone, index, tag), getPhone(value), line));
+    for (const Field& field : fields)
+        out.write(TagUtils::mkTagLine(
+            TagUtils::appendIndex(this->*field.key, index, tag), (this->*field.get)(value), line));
     return true;
 }
 
@@ -120,18 +122,8 @@ void AppraisalPeople::loadFromStorage(int index, const EvaluationStorage& storag
 {
     QString tag;
     QString value;
-    storage.getTag(TagUtils::appendIndex(keyFirstName, index, tag), value);
-    setFirstName(value);
-    storage.getTag(TagUtils::appendIndex(keyMiddleName, index, tag), value);
-    setMiddleName(value);
-    storage.getTag(TagUtils::appendIndex(keyLastName, index, tag), value);
-    setLastName(value);
-    storage.getTag(TagUtils::appendIndex(keyLocation, index, tag), value);
-    setLocation(value);
-    storage.getTag(TagUtils::appendIndex(keyINN, index, tag), value);
-    setINN(value);
-    storage.getTag(TagUtils::appendIndex(keyEmail, index, tag), value);
-    setEmail(value);
-    storage.getTag(TagUtils::appendIndex(keyPhone, index, tag), value);
-    setPhone(value);
+    for (const Field& field : fields) {
+        storage.getTag(TagUtils::appendIndex(this->*field.key, index, tag), value);
+        (this->*field.set)(value);
+    }
 }

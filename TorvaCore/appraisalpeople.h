@@ -36,5 +36,13 @@ public:
     void loadFromStorage(int index, const EvaluationStorage& storage);
 
 private:
+    struct Field {
+        QString People::*key;
+        QString& (AppraisalPeople::*get)(QString&);
+        void (AppraisalPeople::*set)(QString&);
+    };
+    // The person's tags in the order the evaluation file holds them.
+    static const Field fields[7];
+
     AppraisalBusinessman& bman;
 };
