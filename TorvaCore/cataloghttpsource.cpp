@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QUrlQuery>
 
 #include <exception>
 
@@ -44,15 +43,11 @@ bool CatalogHttpSource::isLoading()
 
 bool CatalogHttpSource::prepareRequest(QNetworkRequest& req, QUrl& url)
 {
-    Config& config = Config::getInstance();
-    QUrlQuery query(url);
-    query.addQueryItem(QStringLiteral("tr"), QString::number(config.getNextTrCount()));
-    query.addQueryItem(QStringLiteral("ver"), config.getBuildVersion());
-    url.setQuery(query);
+    ServerRequest::addServerQuery(url);
     req.setUrl(url);
     // A server that stops sending must not hold the updater, which runs the
     // sources one after another, for ever.
-    req.setTransferTimeout(config.getNetworkTimeout() * 1000);
+    req.setTransferTimeout(Config::getInstance().getNetworkTimeout() * 1000);
     return true;
 }
 

@@ -1,15 +1,11 @@
 #include "cataloghttpssource.h"
 
-#include "config.h"
+#include "serverrequest.h"
 
 #include <logger.h>
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslSocket>
 
 CatalogHttpsSource::CatalogHttpsSource(QObject* parent)
     : CatalogHttpSource(parent)
@@ -19,18 +15,9 @@ CatalogHttpsSource::CatalogHttpsSource(QObject* parent)
 
 bool CatalogHttpsSource::prepareRequest(QNetworkRequest& req, QUrl& url)
 {
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     const bool ok = CatalogHttpSource::prepareRequest(req, url);
-    if (ok) {
-        QSslCertificate certificate;
-        QSslKey key;
-        Config::getInstance().getCertificate(certificate);
-        Config::getInstance().getPrivateKey(key);
-        ssl.setLocalCertificate(certificate);
-        ssl.setPrivateKey(key);
-        ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        req.setSslConfiguration(ssl);
-    }
+    if (ok)
+        ServerRequest::useClientCredentials(req);
     return ok;
 }
 

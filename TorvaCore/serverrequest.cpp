@@ -11,12 +11,27 @@
 
 QNetworkRequest ServerRequest::make(QUrl url)
 {
+    addServerQuery(url);
+    QNetworkRequest request(url);
+    useClientCredentials(request);
+    // A server that stops sending would otherwise hold the document batch,
+    // which waits for every download to end, for ever.
+    request.setTransferTimeout(Config::getInstance().getNetworkTimeout() * 1000);
+    return request;
+}
+
+void ServerRequest::addServerQuery(QUrl& url)
+{
     Config& config = Config::getInstance();
     QUrlQuery query(url);
     query.addQueryItem(QStringLiteral("tr"), QString::number(config.getNextTrCount()));
     query.addQueryItem(QStringLiteral("ver"), config.getBuildVersion());
     url.setQuery(query);
+}
 
+void ServerRequest::useClientCredentials(QNetworkRequest& request)
+{
+    Config& config = Config::getInstance();
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     QSslCertificate certificate;
     config.getCertificate(certificate);
@@ -25,13 +40,7 @@ QNetworkRequest ServerRequest::make(QUrl url)
     tls.setLocalCertificate(certificate);
     tls.setPrivateKey(key);
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-
-    QNetworkRequest request(url);
     request.setSslConfiguration(tls);
-    // A server that stops sending would otherwise hold the document batch,
-    // which waits for every download to end, for ever.
-    request.setTransferTimeout(config.getNetworkTimeout() * 1000);
-    return request;
 }
 
 bool ServerRequest::failed(const QNetworkReply& reply, QString& reason)
