@@ -1,45 +1,21 @@
 #pragma once
 
 #include "evaluationtagstorage.h"
-#include "sqlstorage.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QStandardPaths>
+#include <catalogfixture.h>
+
 #include <QtTest>
 
 // Helpers shared by the appraiser tests: statements on the catalog
 // connection, and reading tag lines back through the tag store's own reader.
 namespace support {
 
-inline bool run(const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
-    q.prepare(sql);
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    if (!q.exec()) {
-        qWarning() << sql << q.lastError().text();
-        return false;
-    }
-    return true;
-}
+using CatalogFixture::exec;
 
 // Each row as its columns joined by "|"; NULL shows as "<null>".
 inline QStringList rows(const QString& sql)
 {
-    QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
-    if (!q.exec(sql))
-        return { QStringLiteral("error: ") + q.lastError().text() };
-    QStringList result;
-    while (q.next()) {
-        QStringList fields;
-        for (int i = 0; i < q.record().count(); ++i)
-            fields << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
-        result << fields.join(QLatin1Char('|'));
-    }
-    return result;
+    return CatalogFixture::select(sql, QStringLiteral("<null>"));
 }
 
 inline int count(const QString& table)
@@ -49,17 +25,16 @@ inline int count(const QString& table)
 
 inline void useFreshDatabase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(SQLStorage::getCatalogDatabaseName());
+    CatalogFixture::fresh();
     // Every save commits; waiting for the disk each time only slows the tests.
-    QVERIFY(run(QStringLiteral("pragma synchronous = off")));
+    QVERIFY(exec(QStringLiteral("pragma synchronous = off")));
 }
 
 inline void emptyAppraiserTables()
 {
     for (const char* table : { "appraiser", "specialist", "bankaccount2org", "bankaccount2bman",
              "bankaccount", "org", "businessman", "appraisalcompany", "bank" })
-        QVERIFY(run(QStringLiteral("delete from ") + QLatin1String(table)));
+        QVERIFY(exec(QStringLiteral("delete from ") + QLatin1String(table)));
 }
 
 inline QStringList lines(const QByteArray& bytes)

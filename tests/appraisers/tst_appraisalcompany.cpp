@@ -186,7 +186,7 @@ void TestAppraisalCompany::initTestCase()
 void TestAppraisalCompany::init()
 {
     emptyAppraiserTables();
-    QVERIFY(run("insert into bank (bic, raccount, name) values ('044525225', "
+    QVERIFY(exec("insert into bank (bic, raccount, name) values ('044525225', "
                 "'30101810400000000225', 'ПАО Сбербанк')"));
 }
 
@@ -270,9 +270,9 @@ void TestAppraisalCompany::storedCompanyTurnedLegalEntityGetsOrgRow()
 
 void TestAppraisalCompany::linkToMissingBankAccount()
 {
-    QVERIFY(run("insert into appraisalcompany (id_apprcomp, companytype) values (7, 0)"));
-    QVERIFY(run("insert into org (id_org, id_apprcomp, name) values (3, 7, 'Без счета')"));
-    QVERIFY(run("insert into bankaccount2org (id_ba, id_org) values (99, 3)"));
+    QVERIFY(exec("insert into appraisalcompany (id_apprcomp, companytype) values (7, 0)"));
+    QVERIFY(exec("insert into org (id_org, id_apprcomp, name) values (3, 7, 'Без счета')"));
+    QVERIFY(exec("insert into bankaccount2org (id_ba, id_org) values (99, 3)"));
 
     AppraisalCompany c(7);
     QString value;
@@ -324,7 +324,7 @@ void TestAppraisalCompany::bankDirectoryCompletion()
 
 void TestAppraisalCompany::brokenInvariantsThrow()
 {
-    QVERIFY(run("insert into appraisalcompany (id_apprcomp, companytype) values (5, 1)"));
+    QVERIFY(exec("insert into appraisalcompany (id_apprcomp, companytype) values (5, 1)"));
     QVERIFY_EXCEPTION_THROWN(AppraisalCompany(4711), TorvaException);
     QVERIFY_EXCEPTION_THROWN(AppraisalCompany(5), TorvaException);
     QVERIFY_EXCEPTION_THROWN(
@@ -343,10 +343,10 @@ void TestAppraisalCompany::brokenInvariantsThrow()
 
 void TestAppraisalCompany::catalogDisplayNames()
 {
-    QVERIFY(run("insert into appraisalcompany (id_apprcomp, companytype) values (1, 0), (2, 0), "
+    QVERIFY(exec("insert into appraisalcompany (id_apprcomp, companytype) values (1, 0), (2, 0), "
                 "(3, 2), (4, 2), (5, 1)"));
-    QVERIFY(run("insert into org (id_apprcomp, name) values (1, 'Эксперт')"));
-    QVERIFY(run(
+    QVERIFY(exec("insert into org (id_apprcomp, name) values (1, 'Эксперт')"));
+    QVERIFY(exec(
         "insert into businessman (id_apprcomp, firstname, lastname) values (4, 'Иван', 'Иванов')"));
 
     AppraisalCompanyCatalog::getInstance().load();
@@ -508,9 +508,9 @@ void TestAppraisalCompany::logoFoundByInn()
         QCOMPARE(copy.isLogo(), test.logo);
 
         // A catalog that cannot be asked costs the copy its logo, not the program.
-        QVERIFY(run("alter table org rename to org_gone"));
+        QVERIFY(exec("alter table org rename to org_gone"));
         AppraisalCompany broken(1, store);
-        QVERIFY(run("alter table org_gone rename to org"));
+        QVERIFY(exec("alter table org_gone rename to org"));
         QVERIFY(!broken.isLogo());
         QString name;
         QCOMPARE(broken.getOrg().getName(name), QStringLiteral("Копия"));
@@ -623,9 +623,9 @@ void TestAppraisalCompany::failedSaveCommitsNothing()
     const QStringList before = snapshot();
 
     c.setPolicyNumber(QStringLiteral("ПОЛ-9"));
-    QVERIFY(run(breakIt));
+    QVERIFY(exec(breakIt));
     const bool saved = c.save();
-    QVERIFY(run(mendIt));
+    QVERIFY(exec(mendIt));
     QVERIFY(!saved);
     QCOMPARE(snapshot(), before);
 

@@ -173,12 +173,12 @@ void TestAppraiser::loadingMissingIdLeavesNoTags()
 
 void TestAppraiser::catalogNames()
 {
-    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (5, "
+    QVERIFY(exec("insert into specialist (id_spec, firstname, lastname, middlename) values (5, "
                 "'Анна', 'Яковлева', 'Петровна')"));
-    QVERIFY(run("insert into specialist (id_spec) values (3)"));
-    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (8, "
+    QVERIFY(exec("insert into specialist (id_spec) values (3)"));
+    QVERIFY(exec("insert into specialist (id_spec, firstname, lastname, middlename) values (8, "
                 "'Олег', 'Белов', '')"));
-    QVERIFY(run("insert into appraiser (id_appr) values (8)"));
+    QVERIFY(exec("insert into appraiser (id_appr) values (8)"));
 
     AppraiserCatalog::getInstance().load();
     const QMap<int, QString> expected { { 3, "   (специалист)" },
@@ -186,20 +186,20 @@ void TestAppraiser::catalogNames()
     QCOMPARE(AppraiserCatalog::getInstance().getNames(), expected);
     QCOMPARE(AppraiserCatalog::getInstance().getNames().keys(), (QList<int> { 3, 5, 8 }));
 
-    QVERIFY(run("delete from specialist"));
+    QVERIFY(exec("delete from specialist"));
     AppraiserCatalog::getInstance().load();
     QVERIFY(AppraiserCatalog::getInstance().getNames().isEmpty());
 }
 
 void TestAppraiser::catalogFindIndex()
 {
-    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (9, "
+    QVERIFY(exec("insert into specialist (id_spec, firstname, lastname, middlename) values (9, "
                 "'Иван', 'Петров', 'Ильич')"));
-    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (4, "
+    QVERIFY(exec("insert into specialist (id_spec, firstname, lastname, middlename) values (4, "
                 "'Иван', 'Петров', 'Ильич')"));
-    QVERIFY(run("insert into specialist (id_spec, firstname, lastname, middlename) values (6, "
+    QVERIFY(exec("insert into specialist (id_spec, firstname, lastname, middlename) values (6, "
                 "'Иван', 'Петров', 'Ильич')"));
-    QVERIFY(run("insert into appraiser (id_appr) values (6)"));
+    QVERIFY(exec("insert into appraiser (id_appr) values (6)"));
     AppraiserCatalog& catalog = AppraiserCatalog::getInstance();
     catalog.load();
 
@@ -412,10 +412,10 @@ void TestAppraiser::failedSaveCommitsNothing()
 
     a.setLastName(QStringLiteral("Сидоров"));
     for (const QString& sql : breakIt)
-        QVERIFY(run(sql));
+        QVERIFY(exec(sql));
     const bool saved = a.save();
     for (const QString& sql : mendIt)
-        QVERIFY(run(sql));
+        QVERIFY(exec(sql));
     QVERIFY(!saved);
     QCOMPARE(rows("select * from specialist") + rows("select * from appraiser"), before);
 

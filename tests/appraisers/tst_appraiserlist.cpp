@@ -262,8 +262,8 @@ void TestAppraiserList::catalogChoiceAndDeletedEntry()
     a->setAppraiser(id);
     QCOMPARE(lastName(a), QStringLiteral("Из каталога"));
 
-    QVERIFY(run("delete from appraiser"));
-    QVERIFY(run("delete from specialist"));
+    QVERIFY(exec("delete from appraiser"));
+    QVERIFY(exec("delete from specialist"));
     a->setAppraiser(id);
     QCOMPARE(lastName(a), QStringLiteral("Из каталога"));
     QVERIFY(lines(saved(store.getAppraiserList())).contains("НОМЕР_ДИПЛОМА_ОЦЕНЩИКА_1=Д-1"));

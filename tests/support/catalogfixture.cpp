@@ -34,7 +34,7 @@ bool execAll(const QStringList& statements)
     return true;
 }
 
-QStringList select(const QString& statement)
+QStringList select(const QString& statement, const QString& nullText)
 {
     QSqlQuery query(SQLStorage::getInstance().getCatalogDatabase());
     if (!query.exec(statement))
@@ -43,7 +43,7 @@ QStringList select(const QString& statement)
     while (query.next()) {
         QStringList fields;
         for (int i = 0; i < query.record().count(); ++i)
-            fields << query.value(i).toString();
+            fields << (query.value(i).isNull() ? nullText : query.value(i).toString());
         rows << fields.join(QLatin1Char('|'));
     }
     return rows;

@@ -18,8 +18,9 @@ bool exec(const QString& statement);
 // Runs the statements in turn and stops at the first that fails.
 bool execAll(const QStringList& statements);
 
-// The rows of a query, fields joined by "|"; a failing query gives the one
-// row "error: " and the database's error.
-QStringList select(const QString& statement);
+// The rows of a query, fields joined by "|", a NULL field read as
+// `nullText`; a failing query gives the one row "error: " and the database's
+// error.
+QStringList select(const QString& statement, const QString& nullText = QString());
 
 } // namespace CatalogFixture
