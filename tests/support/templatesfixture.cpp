@@ -1,6 +1,12 @@
 #include "templatesfixture.h"
 
 #include "stubserver.h"
+#include "testca.h"
+
+#include <QDir>
+#include <QNetworkProxy>
+#include <QSslConfiguration>
+#include <QStandardPaths>
 
 QString TemplatesFixture::listPath()
 {
@@ -35,4 +41,20 @@ void TemplatesFixture::addTemplate(StubServer& server, const QString& name, cons
 {
     server.addRoute(
         basePath() + QLatin1Char('/') + name, StubReply::ok(body, "application/octet-stream"));
+}
+
+bool TemplatesFixture::prepareClient(QSslConfiguration& previousTls, QString& error)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!QDir().mkpath(dataDir)) {
+        error = QStringLiteral("cannot create ") + dataDir;
+        return false;
+    }
+    const TestCa& ca = TestCa::shared(&error);
+    if (!ca.isValid() || !ca.writeClientCredentials(dataDir + "/Kelmora.crt", &error))
+        return false;
+    previousTls = ca.trustInDefaultConfiguration();
+    return true;
 }

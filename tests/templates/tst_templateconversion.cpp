@@ -4,15 +4,14 @@
 
 #include "recordingappender.h"
 #include "stubserver.h"
+#include "templatesfixture.h"
 #include "testca.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <QSslConfiguration>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -177,15 +176,8 @@ private:
 
 void TestTemplateConversion::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     QString error;
-    const TestCa& ca = TestCa::shared(&error);
-    QVERIFY2(ca.isValid(), qPrintable(error));
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(QDir().mkpath(data));
-    QVERIFY2(ca.writeClientCredentials(data + "/Kelmora.crt", &error), qPrintable(error));
-    defaultTls = ca.trustInDefaultConfiguration();
+    QVERIFY2(TemplatesFixture::prepareClient(defaultTls, error), qPrintable(error));
     QVERIFY(dir.isValid());
     Logger::registerAppender(&log);
 }

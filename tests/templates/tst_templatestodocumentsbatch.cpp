@@ -15,9 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkProxy>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -115,15 +113,8 @@ private:
 
 void TestTemplatesToDocumentsBatch::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(QDir().mkpath(dataDir));
     QString error;
-    const TestCa& ca = TestCa::shared(&error);
-    QVERIFY2(ca.isValid(), qPrintable(error));
-    QVERIFY2(ca.writeClientCredentials(dataDir + "/Kelmora.crt", &error), qPrintable(error));
-    defaultTls = ca.trustInDefaultConfiguration();
+    QVERIFY2(TemplatesFixture::prepareClient(defaultTls, error), qPrintable(error));
 }
 
 void TestTemplatesToDocumentsBatch::cleanupTestCase()
