@@ -2,12 +2,11 @@
 
 #include "config.h"
 #include "peoplexmlhandler.h"
+#include "saxreader.h"
 
 #include <logger.h>
 
 #include <QNetworkReply>
-#include <QXmlInputSource>
-#include <QXmlSimpleReader>
 
 PeopleCatalogSource::PeopleCatalogSource(QObject* parent)
     : CatalogHttpsSource(parent)
@@ -36,15 +35,8 @@ QUrl PeopleCatalogSource::getCatalogUrl()
 
 bool PeopleCatalogSource::parseResult(QNetworkReply& reply)
 {
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QXmlSimpleReader reader;
     PeopleXmlHandler handler;
-    QXmlInputSource source(&reply);
-    reader.setContentHandler(&handler);
-    reader.setErrorHandler(&handler);
-    const bool parsed = reader.parse(&source);
-    QT_WARNING_POP
+    const bool parsed = SaxReader::parse(reply, handler);
     if (!parsed || !handler.isComplete()) {
         LOG_DEBUG() << "identity-document reply is not a catalog; nothing imported";
         return false;

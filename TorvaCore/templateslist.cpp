@@ -1,5 +1,6 @@
 #include "templateslist.h"
 
+#include "saxreader.h"
 #include "serverrequest.h"
 #include "templatelistxmlhandler.h"
 
@@ -130,15 +131,7 @@ void TemplatesList::downloadFinished(QNetworkReply* reply)
         tlist.clear();
         TemplateListXmlHandler handler;
         handler.setList(*this);
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QXmlInputSource source;
-        source.setData(reply->readAll());
-        QXmlSimpleReader reader;
-        reader.setContentHandler(&handler);
-        reader.setErrorHandler(&handler);
-        reader.parse(&source);
-        QT_WARNING_POP
+        SaxReader::parse(reply->readAll(), handler);
         sort();
     }
     reply->deleteLater();

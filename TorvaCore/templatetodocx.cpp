@@ -6,6 +6,7 @@
 #include "docxparts.h"
 #include "evaluationapproach.h"
 #include "photogallery.h"
+#include "saxreader.h"
 #include "torvane.h"
 
 #include <logger.h>
@@ -292,13 +293,9 @@ void TemplateToDocx::parseXml(QuaZipFile& file, QXmlDefaultHandler& handler)
         LOG_WARNING() << "cannot read" << file.getActualFileName();
         return;
     }
-    QXmlInputSource source;
-    source.setData(file.readAll());
+    const QByteArray data = file.readAll();
     file.close();
-    QXmlSimpleReader reader;
-    reader.setContentHandler(&handler);
-    reader.setErrorHandler(&handler);
-    reader.parse(&source);
+    SaxReader::parse(data, handler);
 }
 
 bool TemplateToDocx::extractRID(QString& name, QString& rid)

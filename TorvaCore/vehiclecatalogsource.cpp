@@ -1,6 +1,7 @@
 #include "vehiclecatalogsource.h"
 
 #include "config.h"
+#include "saxreader.h"
 #include "vehiclebodytypecatalog.h"
 #include "vehiclebrandcatalog.h"
 #include "vehiclemodelcatalog.h"
@@ -11,8 +12,6 @@
 #include <logger.h>
 
 #include <QNetworkReply>
-#include <QXmlInputSource>
-#include <QXmlSimpleReader>
 
 VehicleCatalogSource::VehicleCatalogSource(QObject* parent)
     : CatalogHttpsSource(parent)
@@ -48,15 +47,8 @@ QUrl VehicleCatalogSource::getCatalogUrl()
 
 bool VehicleCatalogSource::parseResult(QNetworkReply& reply)
 {
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QXmlSimpleReader reader;
     VehicleXmlHandler handler;
-    QXmlInputSource source(&reply);
-    reader.setContentHandler(&handler);
-    reader.setErrorHandler(&handler);
-    const bool parsed = reader.parse(&source);
-    QT_WARNING_POP
+    const bool parsed = SaxReader::parse(reply, handler);
     if (!parsed || !handler.isComplete()) {
         LOG_DEBUG() << "vehicle catalog reply is not a vehicle catalog; nothing imported";
         return false;
