@@ -20,7 +20,12 @@ Criterion::Criterion(EvaluationStorage& storage)
     const QString prefix = QString::fromUtf8(tablePrefix);
     keyLine = prefix + QStringLiteral("СТРОКА");
     keyName = prefix + QStringLiteral("НАИМЕНОВАНИЕ");
-    keyWeight = prefix + QStringLiteral("ВЕС");
+    keyWeight = weightTagBase();
+}
+
+QString Criterion::weightTagBase()
+{
+    return QString::fromUtf8(tablePrefix) + QStringLiteral("ВЕС");
 }
 
 Criterion::~Criterion() = default;

@@ -35,6 +35,10 @@ public:
     bool getTag(const QString& tag, QString& value, tagflag_t flags);
     bool getApproachWeightTag(const QString& tag, QString& value, tagflag_t flags);
 
+    // The base of every weight tag: an approach's tag name, "_" and the row
+    // index follow it.
+    static QString weightTagBase();
+
 protected:
     EvaluationStorage& getStorage() const;
     // Null when the approach is not registered.

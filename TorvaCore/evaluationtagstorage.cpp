@@ -3,6 +3,7 @@
 #include "agreecustomerontag.h"
 #include "agreementontag.h"
 #include "appraiserlistontag.h"
+#include "criterion.h"
 #include "equipmentontag.h"
 #include "evaluationapproach.h"
 #include "evaluationjobontag.h"
@@ -467,7 +468,7 @@ void EvaluationTagStorage::writeTagList(QIODevice& out)
 void EvaluationTagStorage::saveUnregisteredApproachTags(QIODevice& out)
 {
     QStringList prefixes;
-    const QString weight = QStringLiteral("ТАБЛИЦА_КРИТЕРИЕВ_ВЕС_");
+    const QString weight = Criterion::weightTagBase() + QLatin1Char('_');
     if (!isApproach(EXPENDIX))
         prefixes << QStringLiteral("ЗП_") << weight + QStringLiteral("ЗП_");
     if (!isApproach(ANALOGIXARE))
