@@ -2,10 +2,10 @@
 // about 1 MB with 300 value tags and a table row repeated for 40 photographs,
 // each copy showing its own, and prints the best time of a few runs.
 
-#include "evaluationtagstorage.h"
-#include "photogallery.h"
-#include "templatetodocx.h"
-#include "torvane.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "evaluation/photogallery.h"
+#include "templates/docx/templatetodocx.h"
+#include "evaluation/torvane.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "evaluationtagstorage.h"
-#include "torvane.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "evaluation/torvane.h"
 
 #include <quazip.h>
 #include <quazipfile.h>

@@ -3,7 +3,7 @@
 // their ratio, which stays near 2 while filling grows linearly with the
 // template.
 
-#include "templatetotxt.h"
+#include "templates/templatetotxt.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -16,6 +16,7 @@ function(kelmora_add_test name)
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+    kelmora_set_target_options(${name} LEGACY_STRINGS)
     target_compile_definitions(${name} PRIVATE
         KELMORA_TEST_DATA="${KELMORA_TEST_DATA_DIR}")
     set(home ${CMAKE_CURRENT_BINARY_DIR}/home/${name})

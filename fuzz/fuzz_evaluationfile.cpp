@@ -1,4 +1,4 @@
-#include "evaluationtagstorage.h"
+#include "evaluation/evaluationtagstorage.h"
 
 #include <QBuffer>
 #include <QByteArray>

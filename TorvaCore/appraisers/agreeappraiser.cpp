@@ -1,8 +1,8 @@
 #include "agreeappraiser.h"
 
-#include "appraisalcompany.h"
-#include "appraiser.h"
-#include "tagutils.h"
+#include "appraisers/appraisalcompany.h"
+#include "appraisers/appraiser.h"
+#include "base/tagutils.h"
 
 AgreeAppraiser::AgreeAppraiser()
     : baseDegree(QStringLiteral("СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА"))

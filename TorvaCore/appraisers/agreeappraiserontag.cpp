@@ -1,11 +1,11 @@
 #include "agreeappraiserontag.h"
 
-#include "appraisalcompany.h"
-#include "appraiser.h"
-#include "evaluationtagstorage.h"
-#include "tagutils.h"
+#include "appraisers/appraisalcompany.h"
+#include "appraisers/appraiser.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "base/tagutils.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QIODevice>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "agreeappraiser.h"
+#include "appraisers/agreeappraiser.h"
 #include "kelmorac_export.h"
 
 #include <QString>

@@ -1,12 +1,12 @@
 #include "appraisalbankaccount.h"
 
-#include "evaluationstorage.h"
-#include "sqlstorage.h"
-#include "sqltransaction.h"
-#include "tagutils.h"
-#include "torvaexception.h"
+#include "evaluation/evaluationstorage.h"
+#include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
+#include "base/tagutils.h"
+#include "base/torvaexception.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QIODevice>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bankaccount.h"
-#include "constants.h"
+#include "records/bankaccount.h"
+#include "base/constants.h"
 #include "kelmorac_export.h"
 
 #include <QString>

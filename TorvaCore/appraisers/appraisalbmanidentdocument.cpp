@@ -1,7 +1,7 @@
 #include "appraisalbmanidentdocument.h"
 
-#include "sqlstorage.h"
-#include "sqltransaction.h"
+#include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kelmorac_export.h"
-#include "peopleidentdocument.h"
+#include "records/peopleidentdocument.h"
 
 #include <QDate>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "appraisalbusinessman.h"
 
-#include "appraisalbankaccount.h"
-#include "appraisalbmanidentdocument.h"
-#include "evaluationstorage.h"
-#include "sqlstorage.h"
-#include "sqltransaction.h"
-#include "tagutils.h"
-#include "torvaexception.h"
+#include "appraisers/appraisalbankaccount.h"
+#include "appraisers/appraisalbmanidentdocument.h"
+#include "evaluation/evaluationstorage.h"
+#include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
+#include "base/tagutils.h"
+#include "base/torvaexception.h"
 
 #include <QIODevice>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appraisalpeople.h"
-#include "businessman.h"
+#include "appraisers/appraisalpeople.h"
+#include "records/businessman.h"
 #include "kelmorac_export.h"
 
 #include <QDate>

@@ -1,14 +1,14 @@
 #include "appraisalcompany.h"
 
-#include "appraisalbusinessman.h"
-#include "appraisalorg.h"
-#include "evaluationstorage.h"
-#include "sqlstorage.h"
-#include "sqltransaction.h"
-#include "tagutils.h"
-#include "torvaexception.h"
+#include "appraisers/appraisalbusinessman.h"
+#include "appraisers/appraisalorg.h"
+#include "evaluation/evaluationstorage.h"
+#include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
+#include "base/tagutils.h"
+#include "base/torvaexception.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QBuffer>
 #include <QIODevice>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "constants.h"
-#include "customer.h"
+#include "base/constants.h"
+#include "records/customer.h"
 #include "kelmorac_export.h"
 
 #include <QDate>

@@ -1,10 +1,10 @@
 #include "appraisalcompanycatalog.h"
 
-#include "appraisalcompany.h"
-#include "businessman.h"
-#include "organization.h"
-#include "sqlstorage.h"
-#include "sqltransaction.h"
+#include "appraisers/appraisalcompany.h"
+#include "records/businessman.h"
+#include "records/organization.h"
+#include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
 
 #include <QSqlQuery>
 #include <QVariant>

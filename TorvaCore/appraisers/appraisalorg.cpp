@@ -1,11 +1,11 @@
 #include "appraisalorg.h"
 
-#include "appraisalbankaccount.h"
-#include "evaluationstorage.h"
-#include "sqlstorage.h"
-#include "sqltransaction.h"
-#include "tagutils.h"
-#include "torvaexception.h"
+#include "appraisers/appraisalbankaccount.h"
+#include "evaluation/evaluationstorage.h"
+#include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
+#include "base/tagutils.h"
+#include "base/torvaexception.h"
 
 #include <QIODevice>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kelmorac_export.h"
-#include "organization.h"
+#include "records/organization.h"
 
 #include <QDate>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "appraisalpeople.h"
 
-#include "appraisalbusinessman.h"
-#include "evaluationstorage.h"
-#include "tagutils.h"
-#include "torvaexception.h"
+#include "appraisers/appraisalbusinessman.h"
+#include "evaluation/evaluationstorage.h"
+#include "base/tagutils.h"
+#include "base/torvaexception.h"
 
 #include <QIODevice>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kelmorac_export.h"
-#include "people.h"
+#include "records/people.h"
 
 class AppraisalBusinessman;
 class EvaluationStorage;

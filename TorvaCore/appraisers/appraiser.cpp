@@ -1,11 +1,11 @@
 #include "appraiser.h"
 
-#include "evaluationstorage.h"
-#include "sqlstorage.h"
-#include "sqltransaction.h"
-#include "tagutils.h"
+#include "evaluation/evaluationstorage.h"
+#include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
+#include "base/tagutils.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QIODevice>
 #include <QSqlError>

@@ -1,8 +1,8 @@
 #include "appraisercatalog.h"
 
-#include "appraiser.h"
-#include "sqlstorage.h"
-#include "sqltransaction.h"
+#include "appraisers/appraiser.h"
+#include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
 
 #include <QSqlQuery>
 #include <QVariant>

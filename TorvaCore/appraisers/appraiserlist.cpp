@@ -1,8 +1,8 @@
 #include "appraiserlist.h"
 
-#include "agreeappraiser.h"
-#include "appraiser.h"
-#include "tagutils.h"
+#include "appraisers/agreeappraiser.h"
+#include "appraisers/appraiser.h"
+#include "base/tagutils.h"
 
 AppraiserList::AppraiserList()
     : modified(false)

@@ -1,8 +1,8 @@
 #include "appraiserlistontag.h"
 
-#include "agreeappraiserontag.h"
-#include "evaluationtagstorage.h"
-#include "tagutils.h"
+#include "appraisers/agreeappraiserontag.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "base/tagutils.h"
 
 AppraiserListOnTag::AppraiserListOnTag(EvaluationTagStorage& storage)
     : storage(storage)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appraiserlist.h"
+#include "appraisers/appraiserlist.h"
 #include "kelmorac_export.h"
 
 #include <QMap>

@@ -1,8 +1,8 @@
 #include "money.h"
 
-#include "moneyexception.h"
-#include "real.h"
-#include "torvaexception.h"
+#include "base/moneyexception.h"
+#include "base/real.h"
+#include "base/torvaexception.h"
 
 #include <QByteArray>
 #include <QRegExp>

@@ -1,6 +1,6 @@
 #include "real.h"
 
-#include "torvaexception.h"
+#include "base/torvaexception.h"
 
 #include <QLocale>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #include "bankcatalog.h"
 
-#include "sqlstorage.h"
+#include "catalog/sqlstorage.h"
 
 #include <QSqlQuery>
 #include <QVariant>

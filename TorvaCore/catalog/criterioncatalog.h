@@ -1,8 +1,8 @@
 #pragma once
 
-#include "constants.h"
+#include "base/constants.h"
 #include "kelmorac_export.h"
-#include "simplecatalog.h"
+#include "catalog/simplecatalog.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kelmorac_export.h"
-#include "simplecatalog.h"
+#include "catalog/simplecatalog.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "peopleidentdoccatalog.h"
 
-#include "sqlstorage.h"
+#include "catalog/sqlstorage.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kelmorac_export.h"
-#include "simplecatalog.h"
+#include "catalog/simplecatalog.h"
 
 // Identity-document kinds of the catalog database, read once per run.
 class KELMORAC_EXPORT PeopleIdentDocCatalog : public SimpleCatalog

@@ -1,6 +1,6 @@
 #include "sqlstorage.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "sqltransaction.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QSqlError>
 #include <QSqlQuery>

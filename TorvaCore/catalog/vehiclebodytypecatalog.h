@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kelmorac_export.h"
-#include "simplecatalog.h"
+#include "catalog/simplecatalog.h"
 
 // Body types of one vehicle type. Setting the type always reloads, so a
 // caller can refresh the list by setting the type it already has.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kelmorac_export.h"
-#include "simplecatalog.h"
+#include "catalog/simplecatalog.h"
 
 // Brands of one vehicle type. Setting the type reloads only when it changes;
 // call load for a fresh list under the same type.

@@ -1,6 +1,6 @@
 #include "vehiclemodelcatalog.h"
 
-#include "sqlstorage.h"
+#include "catalog/sqlstorage.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kelmorac_export.h"
-#include "simplecatalog.h"
+#include "catalog/simplecatalog.h"
 
 // Models of one brand. Setting the brand reloads only when it changes; call
 // load for a fresh list under the same brand.

@@ -1,8 +1,8 @@
 #include "vehicletypecatalog.h"
 
-#include "sqlstorage.h"
+#include "catalog/sqlstorage.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kelmorac_export.h"
-#include "real.h"
-#include "simplecatalog.h"
+#include "base/real.h"
+#include "catalog/simplecatalog.h"
 
 #include <QMap>
 

@@ -1,9 +1,9 @@
 #include "agreement.h"
 
-#include "bankguaranty.h"
-#include "money.h"
-#include "real.h"
-#include "tagutils.h"
+#include "records/bankguaranty.h"
+#include "base/money.h"
+#include "base/real.h"
+#include "base/tagutils.h"
 
 #include <QDate>
 

@@ -1,9 +1,9 @@
 #include "agreementontag.h"
 
-#include "bankguarantyontag.h"
-#include "evaluationtagstorage.h"
-#include "money.h"
-#include "tagutils.h"
+#include "records/bankguarantyontag.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "base/money.h"
+#include "base/tagutils.h"
 
 #include <QDate>
 #include <QIODevice>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "agreement.h"
+#include "evaluation/agreement.h"
 #include "kelmorac_export.h"
 
 class EvaluationTagStorage;

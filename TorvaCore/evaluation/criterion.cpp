@@ -1,9 +1,9 @@
 #include "criterion.h"
 
-#include "approachcatalog.h"
-#include "evaluationapproach.h"
-#include "evaluationstorage.h"
-#include "tagutils.h"
+#include "catalog/approachcatalog.h"
+#include "evaluation/evaluationapproach.h"
+#include "evaluation/evaluationstorage.h"
+#include "base/tagutils.h"
 
 #include <QByteArray>
 #include <QIODevice>

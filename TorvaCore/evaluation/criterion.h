@@ -1,6 +1,6 @@
 #pragma once
 
-#include "constants.h"
+#include "base/constants.h"
 #include "kelmorac_export.h"
 
 #include <QMap>

@@ -2,8 +2,8 @@
 
 #include "kelmorac_export.h"
 
-#include "constants.h"
-#include "money.h"
+#include "base/constants.h"
+#include "base/money.h"
 
 #include <QString>
 

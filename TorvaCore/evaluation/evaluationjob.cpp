@@ -1,6 +1,6 @@
 #include "evaluationjob.h"
 
-#include "tagutils.h"
+#include "base/tagutils.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #include "evaluationjobontag.h"
 
-#include "agreement.h"
-#include "evaluationtagstorage.h"
-#include "tagutils.h"
+#include "evaluation/agreement.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "base/tagutils.h"
 
 #include <QDate>
 #include <QIODevice>

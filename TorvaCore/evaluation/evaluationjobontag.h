@@ -1,6 +1,6 @@
 #pragma once
 
-#include "evaluationjob.h"
+#include "evaluation/evaluationjob.h"
 #include "kelmorac_export.h"
 
 class EvaluationTagStorage;

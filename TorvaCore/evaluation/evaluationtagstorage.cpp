@@ -1,21 +1,21 @@
 #include "evaluationtagstorage.h"
 
-#include "agreecustomerontag.h"
-#include "agreementontag.h"
-#include "appraiserlistontag.h"
-#include "criterion.h"
-#include "equipmentontag.h"
-#include "evaluationapproach.h"
-#include "evaluationjobontag.h"
-#include "harmonization.h"
-#include "manualanalyzeontag.h"
-#include "money.h"
-#include "photogalleryontag.h"
-#include "real.h"
-#include "tagutils.h"
-#include "torvaexception.h"
-#include "vehicleontag.h"
-#include "vehicleownerontag.h"
+#include "records/agreecustomerontag.h"
+#include "evaluation/agreementontag.h"
+#include "appraisers/appraiserlistontag.h"
+#include "evaluation/criterion.h"
+#include "records/equipmentontag.h"
+#include "evaluation/evaluationapproach.h"
+#include "evaluation/evaluationjobontag.h"
+#include "evaluation/harmonization.h"
+#include "evaluation/manualanalyzeontag.h"
+#include "base/money.h"
+#include "evaluation/photogalleryontag.h"
+#include "base/real.h"
+#include "base/tagutils.h"
+#include "base/torvaexception.h"
+#include "records/vehicleontag.h"
+#include "records/vehicleownerontag.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -34,7 +34,7 @@
 
 #include <cstring>
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "evaluationstorage.h"
+#include "evaluation/evaluationstorage.h"
 #include "kelmorac_export.h"
-#include "qpixmaptemporarystorage.h"
+#include "evaluation/qpixmaptemporarystorage.h"
 
 #include <QMap>
 #include <QString>

@@ -1,15 +1,15 @@
 #include "harmonization.h"
 
-#include "approachcatalog.h"
-#include "criterion.h"
-#include "criterioncatalog.h"
-#include "evaluationapproach.h"
-#include "evaluationstorage.h"
-#include "money.h"
-#include "real.h"
-#include "tagutils.h"
-#include "torvaexception.h"
-#include "torvane.h"
+#include "catalog/approachcatalog.h"
+#include "evaluation/criterion.h"
+#include "catalog/criterioncatalog.h"
+#include "evaluation/evaluationapproach.h"
+#include "evaluation/evaluationstorage.h"
+#include "base/money.h"
+#include "base/real.h"
+#include "base/tagutils.h"
+#include "base/torvaexception.h"
+#include "evaluation/torvane.h"
 
 #include <QByteArray>
 #include <QIODevice>

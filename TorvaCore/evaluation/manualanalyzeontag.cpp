@@ -1,7 +1,7 @@
 #include "manualanalyzeontag.h"
 
-#include "evaluationtagstorage.h"
-#include "tagutils.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "base/tagutils.h"
 
 #include <QIODevice>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kelmorac_export.h"
-#include "manualanalyze.h"
+#include "evaluation/manualanalyze.h"
 
 class EvaluationTagStorage;
 

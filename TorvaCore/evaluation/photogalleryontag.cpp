@@ -1,11 +1,11 @@
 #include "photogalleryontag.h"
 
-#include "evaluationtagstorage.h"
+#include "evaluation/evaluationtagstorage.h"
 
 #include <QFile>
 #include <QPixmap>
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kelmorac_export.h"
-#include "photogallery.h"
+#include "evaluation/photogallery.h"
 
 class EvaluationTagStorage;
 

@@ -1,23 +1,23 @@
 #include "torvane.h"
 
-#include "agreecustomer.h"
-#include "agreement.h"
-#include "appraiserlist.h"
-#include "equipment.h"
-#include "evaluationapproach.h"
-#include "evaluationjob.h"
-#include "evaluationstorage.h"
-#include "harmonization.h"
-#include "manualanalyze.h"
-#include "money.h"
-#include "real.h"
-#include "vehicle.h"
-#include "vehiclebodytypecatalog.h"
-#include "vehiclebrandcatalog.h"
-#include "vehiclemodelcatalog.h"
-#include "vehicleowner.h"
+#include "records/agreecustomer.h"
+#include "evaluation/agreement.h"
+#include "appraisers/appraiserlist.h"
+#include "records/equipment.h"
+#include "evaluation/evaluationapproach.h"
+#include "evaluation/evaluationjob.h"
+#include "evaluation/evaluationstorage.h"
+#include "evaluation/harmonization.h"
+#include "evaluation/manualanalyze.h"
+#include "base/money.h"
+#include "base/real.h"
+#include "records/vehicle.h"
+#include "catalog/vehiclebodytypecatalog.h"
+#include "catalog/vehiclebrandcatalog.h"
+#include "catalog/vehiclemodelcatalog.h"
+#include "records/vehicleowner.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customer.h"
+#include "records/customer.h"
 
 // The customer of the agreement.
 class KELMORAC_EXPORT AgreeCustomer : public Customer

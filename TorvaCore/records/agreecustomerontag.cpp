@@ -1,8 +1,8 @@
 #include "agreecustomerontag.h"
 
-#include "evaluationtagstorage.h"
-#include "tagutils.h"
-#include "torvaexception.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "base/tagutils.h"
+#include "base/torvaexception.h"
 
 #include <QIODevice>
 

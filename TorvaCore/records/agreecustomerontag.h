@@ -1,9 +1,9 @@
 #pragma once
 
-#include "agreecustomer.h"
-#include "businessmanontag.h"
-#include "organizationontag.h"
-#include "peopleontag.h"
+#include "records/agreecustomer.h"
+#include "records/businessmanontag.h"
+#include "records/organizationontag.h"
+#include "records/peopleontag.h"
 
 class EvaluationTagStorage;
 

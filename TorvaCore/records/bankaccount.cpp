@@ -1,6 +1,6 @@
 #include "bankaccount.h"
 
-#include "tagutils.h"
+#include "base/tagutils.h"
 
 BankAccount::BankAccount(customertype_t kind, customerrole_t role)
 {

@@ -1,6 +1,6 @@
 #include "bankaccountext.h"
 
-#include "extswitcherbankaccount.h"
+#include "records/extswitcherbankaccount.h"
 
 BankAccountExt::BankAccountExt(ExtSwitcherBankAccount& sw, customertype_t kind,
                                customerrole_t role)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bankaccount.h"
+#include "records/bankaccount.h"
 
 class ExtSwitcherBankAccount;
 

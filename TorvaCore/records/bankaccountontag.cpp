@@ -1,8 +1,8 @@
 #include "bankaccountontag.h"
 
-#include "bankcatalog.h"
-#include "evaluationtagstorage.h"
-#include "tagutils.h"
+#include "catalog/bankcatalog.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "base/tagutils.h"
 
 #include <QIODevice>
 

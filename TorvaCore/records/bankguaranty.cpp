@@ -1,7 +1,7 @@
 #include "bankguaranty.h"
 
-#include "money.h"
-#include "tagutils.h"
+#include "base/money.h"
+#include "base/tagutils.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #include "bankguarantyontag.h"
 
-#include "evaluationtagstorage.h"
-#include "money.h"
-#include "tagutils.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "base/money.h"
+#include "base/tagutils.h"
 
 #include <QDate>
 #include <QIODevice>

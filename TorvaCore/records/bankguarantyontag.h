@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bankguaranty.h"
+#include "records/bankguaranty.h"
 #include "kelmorac_export.h"
 
 class EvaluationTagStorage;

@@ -1,8 +1,8 @@
 #include "businessman.h"
 
-#include "bankaccount.h"
-#include "people.h"
-#include "tagutils.h"
+#include "records/bankaccount.h"
+#include "records/people.h"
+#include "base/tagutils.h"
 
 Businessman::Businessman(customerrole_t role)
 {

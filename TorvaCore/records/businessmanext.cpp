@@ -1,6 +1,6 @@
 #include "businessmanext.h"
 
-#include "extswitcherbusinessman.h"
+#include "records/extswitcherbusinessman.h"
 
 BusinessmanExt::BusinessmanExt(ExtSwitcherBusinessman& sw, customerrole_t role)
     : Businessman(role)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "bankaccountext.h"
-#include "businessman.h"
-#include "extswitcherbankaccount.h"
-#include "extswitcherpeople.h"
-#include "peopleext.h"
+#include "records/bankaccountext.h"
+#include "records/businessman.h"
+#include "records/extswitcherbankaccount.h"
+#include "records/extswitcherpeople.h"
+#include "records/peopleext.h"
 
 class ExtSwitcherBusinessman;
 

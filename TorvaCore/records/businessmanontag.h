@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bankaccountontag.h"
-#include "businessman.h"
-#include "peopleontag.h"
+#include "records/bankaccountontag.h"
+#include "records/businessman.h"
+#include "records/peopleontag.h"
 
 class EvaluationTagStorage;
 

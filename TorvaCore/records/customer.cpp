@@ -1,8 +1,8 @@
 #include "customer.h"
 
-#include "businessman.h"
-#include "organization.h"
-#include "people.h"
+#include "records/businessman.h"
+#include "records/organization.h"
+#include "records/people.h"
 
 Customer::~Customer() = default;
 

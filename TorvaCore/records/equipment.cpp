@@ -1,8 +1,8 @@
 #include "equipment.h"
 
-#include "equipmenttable.h"
-#include "money.h"
-#include "tagutils.h"
+#include "records/equipmenttable.h"
+#include "base/money.h"
+#include "base/tagutils.h"
 
 Equipment::Equipment()
     : keyCost(QStringLiteral("СТОИМОСТЬ_ВОССТ_РЕМОНТА"))

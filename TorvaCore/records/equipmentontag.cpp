@@ -1,9 +1,9 @@
 #include "equipmentontag.h"
 
-#include "equipmenttableontag.h"
-#include "evaluationtagstorage.h"
-#include "money.h"
-#include "tagutils.h"
+#include "records/equipmenttableontag.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "base/money.h"
+#include "base/tagutils.h"
 
 #include <QIODevice>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "equipment.h"
+#include "records/equipment.h"
 
 class EquipmentTableOnTag;
 class EvaluationTagStorage;

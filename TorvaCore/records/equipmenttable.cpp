@@ -1,8 +1,8 @@
 #include "equipmenttable.h"
 
-#include "money.h"
-#include "real.h"
-#include "tagutils.h"
+#include "base/money.h"
+#include "base/real.h"
+#include "base/tagutils.h"
 
 EquipmentTable::EquipmentTable(equipmentrole_t role)
     : tableRole(role)

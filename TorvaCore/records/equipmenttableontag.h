@@ -1,8 +1,8 @@
 #pragma once
 
-#include "equipmenttable.h"
-#include "money.h"
-#include "real.h"
+#include "records/equipmenttable.h"
+#include "base/money.h"
+#include "base/real.h"
 
 #include <QList>
 

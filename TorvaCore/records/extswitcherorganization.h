@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extswitcher.h"
+#include "records/extswitcher.h"
 
 class Organization;
 

@@ -1,7 +1,7 @@
 #include "organization.h"
 
-#include "bankaccount.h"
-#include "tagutils.h"
+#include "records/bankaccount.h"
+#include "base/tagutils.h"
 
 Organization::Organization(customerrole_t role)
 {

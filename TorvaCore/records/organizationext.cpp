@@ -1,6 +1,6 @@
 #include "organizationext.h"
 
-#include "extswitcherorganization.h"
+#include "records/extswitcherorganization.h"
 
 OrganizationExt::OrganizationExt(ExtSwitcherOrganization& sw, customerrole_t role)
     : Organization(role)

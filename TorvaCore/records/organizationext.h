@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bankaccountext.h"
-#include "extswitcherbankaccount.h"
-#include "organization.h"
+#include "records/bankaccountext.h"
+#include "records/extswitcherbankaccount.h"
+#include "records/organization.h"
 
 class ExtSwitcherOrganization;
 

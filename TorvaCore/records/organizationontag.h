@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bankaccountontag.h"
-#include "organization.h"
+#include "records/bankaccountontag.h"
+#include "records/organization.h"
 
 class EvaluationTagStorage;
 

@@ -1,7 +1,7 @@
 #include "people.h"
 
-#include "peopleidentdocument.h"
-#include "tagutils.h"
+#include "records/peopleidentdocument.h"
+#include "base/tagutils.h"
 
 People::People(customertype_t kind, customerrole_t role)
 {

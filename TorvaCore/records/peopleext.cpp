@@ -1,6 +1,6 @@
 #include "peopleext.h"
 
-#include "extswitcherpeople.h"
+#include "records/extswitcherpeople.h"
 
 PeopleExt::PeopleExt(ExtSwitcherPeople& sw, customertype_t kind, customerrole_t role)
     : People(kind, role)

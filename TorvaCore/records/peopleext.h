@@ -1,8 +1,8 @@
 #pragma once
 
-#include "extswitcherident.h"
-#include "people.h"
-#include "peopleidentdocumentext.h"
+#include "records/extswitcherident.h"
+#include "records/people.h"
+#include "records/peopleidentdocumentext.h"
 
 class ExtSwitcherPeople;
 

@@ -1,6 +1,6 @@
 #include "peopleidentdocument.h"
 
-#include "tagutils.h"
+#include "base/tagutils.h"
 
 PeopleIdentDocument::PeopleIdentDocument(customertype_t kind, customerrole_t role)
 {

@@ -1,6 +1,6 @@
 #include "peopleidentdocumentext.h"
 
-#include "peopleext.h"
+#include "records/peopleext.h"
 
 PeopleIdentDocumentExt::PeopleIdentDocumentExt(PeopleExt& people, customertype_t kind,
                                                customerrole_t role)

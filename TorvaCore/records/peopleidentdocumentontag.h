@@ -1,6 +1,6 @@
 #pragma once
 
-#include "peopleidentdocument.h"
+#include "records/peopleidentdocument.h"
 
 class EvaluationTagStorage;
 

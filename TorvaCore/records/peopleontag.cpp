@@ -1,7 +1,7 @@
 #include "peopleontag.h"
 
-#include "evaluationtagstorage.h"
-#include "tagutils.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "base/tagutils.h"
 
 #include <QIODevice>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "people.h"
-#include "peopleidentdocumentontag.h"
+#include "records/people.h"
+#include "records/peopleidentdocumentontag.h"
 
 class EvaluationTagStorage;
 

@@ -1,9 +1,9 @@
 #include "vehicle.h"
 
-#include "money.h"
-#include "real.h"
-#include "tagutils.h"
-#include "vehicletransmissioncatalog.h"
+#include "base/money.h"
+#include "base/real.h"
+#include "base/tagutils.h"
+#include "catalog/vehicletransmissioncatalog.h"
 
 Vehicle::Vehicle() = default;
 

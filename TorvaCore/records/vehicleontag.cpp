@@ -1,16 +1,16 @@
 #include "vehicleontag.h"
 
-#include "evaluationtagstorage.h"
-#include "money.h"
-#include "real.h"
-#include "tagutils.h"
-#include "vehiclebodytypecatalog.h"
-#include "vehiclebrandcatalog.h"
-#include "vehiclemodelcatalog.h"
-#include "vehicletransmissioncatalog.h"
-#include "vehicletypecatalog.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "base/money.h"
+#include "base/real.h"
+#include "base/tagutils.h"
+#include "catalog/vehiclebodytypecatalog.h"
+#include "catalog/vehiclebrandcatalog.h"
+#include "catalog/vehiclemodelcatalog.h"
+#include "catalog/vehicletransmissioncatalog.h"
+#include "catalog/vehicletypecatalog.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QIODevice>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vehicle.h"
+#include "records/vehicle.h"
 
 class EvaluationTagStorage;
 

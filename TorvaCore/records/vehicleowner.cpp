@@ -1,12 +1,12 @@
 #include "vehicleowner.h"
 
-#include "agreecustomer.h"
-#include "agreement.h"
-#include "businessmanext.h"
-#include "organizationext.h"
-#include "peopleext.h"
-#include "tagutils.h"
-#include "torvaexception.h"
+#include "records/agreecustomer.h"
+#include "evaluation/agreement.h"
+#include "records/businessmanext.h"
+#include "records/organizationext.h"
+#include "records/peopleext.h"
+#include "base/tagutils.h"
+#include "base/torvaexception.h"
 
 VehicleOwner::VehicleOwner(Agreement& agreement, AgreeCustomer& agreecustomer)
     : agreement(agreement)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "customer.h"
-#include "extswitcherbusinessman.h"
-#include "extswitcherorganization.h"
-#include "extswitcherpeople.h"
+#include "records/customer.h"
+#include "records/extswitcherbusinessman.h"
+#include "records/extswitcherorganization.h"
+#include "records/extswitcherpeople.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #include "vehicleownerontag.h"
 
-#include "agreecustomer.h"
-#include "evaluationtagstorage.h"
-#include "tagutils.h"
+#include "records/agreecustomer.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "base/tagutils.h"
 
 #include <QIODevice>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "businessmanontag.h"
-#include "organizationontag.h"
-#include "peopleontag.h"
-#include "vehicleowner.h"
+#include "records/businessmanontag.h"
+#include "records/organizationontag.h"
+#include "records/peopleontag.h"
+#include "records/vehicleowner.h"
 
 class EvaluationTagStorage;
 

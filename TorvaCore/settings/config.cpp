@@ -1,8 +1,8 @@
 #include "config.h"
 
-#include "sqlstorage.h"
+#include "catalog/sqlstorage.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QDir>
 #include <QFile>

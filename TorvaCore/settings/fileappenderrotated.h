@@ -2,7 +2,7 @@
 
 #include "kelmorac_export.h"
 
-#include <fileappender.h>
+#include <TorvaLog/fileappender.h>
 
 // The program's log file: the base writes every record, and a record that
 // pushes the file past the limit turns it into copy ".1", the older copies

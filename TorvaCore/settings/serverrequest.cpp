@@ -1,6 +1,6 @@
 #include "serverrequest.h"
 
-#include "config.h"
+#include "settings/config.h"
 
 #include <QNetworkReply>
 #include <QSslCertificate>

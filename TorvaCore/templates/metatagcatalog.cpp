@@ -1,9 +1,9 @@
 #include "metatagcatalog.h"
 
-#include "config.h"
-#include "serverrequest.h"
+#include "settings/config.h"
+#include "settings/serverrequest.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QBuffer>
 #include <QNetworkReply>

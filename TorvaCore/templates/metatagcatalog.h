@@ -2,7 +2,7 @@
 
 #include "kelmorac_export.h"
 
-#include "constants.h"
+#include "base/constants.h"
 
 #include <QList>
 #include <QMap>

@@ -1,9 +1,9 @@
 #include "templatelistxmlhandler.h"
 
-#include "templateslist.h"
-#include "torvaexception.h"
+#include "templates/templateslist.h"
+#include "base/torvaexception.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED

@@ -1,10 +1,10 @@
 #include "templateslist.h"
 
-#include "saxreader.h"
-#include "serverrequest.h"
-#include "templatelistxmlhandler.h"
+#include "base/saxreader.h"
+#include "settings/serverrequest.h"
+#include "templates/templatelistxmlhandler.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QDir>
 #include <QNetworkReply>

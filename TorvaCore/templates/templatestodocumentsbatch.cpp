@@ -1,11 +1,11 @@
 #include "templatestodocumentsbatch.h"
 
-#include "agreement.h"
-#include "templateslist.h"
-#include "torvane.h"
-#include "vehicle.h"
+#include "evaluation/agreement.h"
+#include "templates/templateslist.h"
+#include "evaluation/torvane.h"
+#include "records/vehicle.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 
 #include "kelmorac_export.h"
 
-#include "errorinfo.h"
-#include "templatetodocx.h"
-#include "templatetotxt.h"
+#include "base/errorinfo.h"
+#include "templates/docx/templatetodocx.h"
+#include "templates/templatetotxt.h"
 
 #include <QObject>
 #include <QString>

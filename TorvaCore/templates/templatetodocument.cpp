@@ -1,17 +1,17 @@
 #include "templatetodocument.h"
 
-#include "agreeappraiser.h"
-#include "appraisalcompany.h"
-#include "appraiserlist.h"
-#include "evaluationapproach.h"
-#include "photogallery.h"
-#include "serverrequest.h"
-#include "tagutils.h"
-#include "torvaexception.h"
-#include "torvane.h"
-#include "xmlelement.h"
+#include "appraisers/agreeappraiser.h"
+#include "appraisers/appraisalcompany.h"
+#include "appraisers/appraiserlist.h"
+#include "evaluation/evaluationapproach.h"
+#include "evaluation/photogallery.h"
+#include "settings/serverrequest.h"
+#include "base/tagutils.h"
+#include "base/torvaexception.h"
+#include "evaluation/torvane.h"
+#include "templates/docx/xmlelement.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 
 #include "kelmorac_export.h"
 
-#include "constants.h"
-#include "errorinfo.h"
-#include "metatagcatalog.h"
+#include "base/constants.h"
+#include "base/errorinfo.h"
+#include "templates/metatagcatalog.h"
 
 #include <QHash>
 #include <QList>

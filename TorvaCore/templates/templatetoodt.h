@@ -2,7 +2,7 @@
 
 #include "kelmorac_export.h"
 
-#include "templatetozipdocument.h"
+#include "templates/templatetozipdocument.h"
 
 // OpenDocument text templates; they have no package hooks yet, so no such
 // converter is ever created.

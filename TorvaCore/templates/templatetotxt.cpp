@@ -1,6 +1,6 @@
 #include "templatetotxt.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QBuffer>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "kelmorac_export.h"
 
-#include "templatetodocument.h"
+#include "templates/templatetodocument.h"
 
 // Plain-text templates: the whole file runs through the tag language, with
 // "<" and ">" as tag brackets.

@@ -1,6 +1,6 @@
 #include "templatetozipdocument.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QBuffer>
 #include <QSaveFile>

@@ -2,7 +2,7 @@
 
 #include "kelmorac_export.h"
 
-#include "templatetodocument.h"
+#include "templates/templatetodocument.h"
 
 class QuaZip;
 class QuaZipFile;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "evaluationtagstorage.h"
+#include "evaluation/evaluationtagstorage.h"
 
 #include <catalogfixture.h>
 

@@ -1,11 +1,11 @@
-#include "appraisalbankaccount.h"
-#include "appraisalbusinessman.h"
-#include "appraisalcompany.h"
-#include "appraisalcompanycatalog.h"
-#include "appraisalorg.h"
+#include "appraisers/appraisalbankaccount.h"
+#include "appraisers/appraisalbusinessman.h"
+#include "appraisers/appraisalcompany.h"
+#include "appraisers/appraisalcompanycatalog.h"
+#include "appraisers/appraisalorg.h"
 #include "appraisertestsupport.h"
-#include "peopleidentdocument.h"
-#include "torvaexception.h"
+#include "records/peopleidentdocument.h"
+#include "base/torvaexception.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "appraiser.h"
-#include "appraisercatalog.h"
+#include "appraisers/appraiser.h"
+#include "appraisers/appraisercatalog.h"
 #include "appraisertestsupport.h"
 
 #include <QBuffer>

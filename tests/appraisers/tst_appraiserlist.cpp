@@ -1,10 +1,10 @@
-#include "agreeappraiser.h"
-#include "appraisalcompany.h"
-#include "appraiser.h"
-#include "appraiserlist.h"
+#include "appraisers/agreeappraiser.h"
+#include "appraisers/appraisalcompany.h"
+#include "appraisers/appraiser.h"
+#include "appraisers/appraiserlist.h"
 #include "appraisertestsupport.h"
-#include "organization.h"
-#include "tagutils.h"
+#include "records/organization.h"
+#include "base/tagutils.h"
 
 #include <QBuffer>
 

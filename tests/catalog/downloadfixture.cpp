@@ -1,8 +1,8 @@
 #include "downloadfixture.h"
 
-#include <catalogsource.h>
-#include <config.h>
-#include <sqlstorage.h>
+#include "catalog/download/catalogsource.h"
+#include "settings/config.h"
+#include "catalog/sqlstorage.h"
 #include <stubserver.h>
 #include <testca.h>
 

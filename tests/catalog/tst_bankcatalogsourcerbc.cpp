@@ -1,6 +1,6 @@
 #include "downloadfixture.h"
 
-#include <bankcatalogsourcerbc.h>
+#include "catalog/download/bankcatalogsourcerbc.h"
 
 #include <catalogfixture.h>
 #include <stubserver.h>

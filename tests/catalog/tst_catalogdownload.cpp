@@ -1,11 +1,11 @@
 #include "downloadfixture.h"
 
-#include <bankcatalogsourcerbc.h>
-#include <cataloghttpssource.h>
-#include <config.h>
-#include <peoplecatalogsource.h>
-#include <torvaexception.h>
-#include <vehiclecatalogsource.h>
+#include "catalog/download/bankcatalogsourcerbc.h"
+#include "catalog/download/cataloghttpssource.h"
+#include "settings/config.h"
+#include "catalog/download/peoplecatalogsource.h"
+#include "base/torvaexception.h"
+#include "catalog/download/vehiclecatalogsource.h"
 
 #include <stubserver.h>
 #include <testca.h>

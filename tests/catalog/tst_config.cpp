@@ -1,7 +1,7 @@
-#include "config.h"
-#include "sqlstorage.h"
+#include "settings/config.h"
+#include "catalog/sqlstorage.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QDir>
 #include <QSettings>

@@ -1,5 +1,5 @@
-#include "approachcatalog.h"
-#include "criterioncatalog.h"
+#include "catalog/approachcatalog.h"
+#include "catalog/criterioncatalog.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "fileappenderrotated.h"
+#include "settings/fileappenderrotated.h"
 
 #include <QDir>
 #include <QFile>

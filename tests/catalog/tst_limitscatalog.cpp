@@ -1,4 +1,4 @@
-#include "limitscatalog.h"
+#include "catalog/limitscatalog.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "bankcatalog.h"
+#include "catalog/bankcatalog.h"
 #include "catalogfixture.h"
-#include "peopleidentdoccatalog.h"
+#include "catalog/peopleidentdoccatalog.h"
 
 #include <QtTest>
 

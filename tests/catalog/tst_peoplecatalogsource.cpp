@@ -1,6 +1,6 @@
 #include "downloadfixture.h"
 
-#include <peoplecatalogsource.h>
+#include "catalog/download/peoplecatalogsource.h"
 
 #include <catalogfixture.h>
 #include <stubserver.h>

@@ -1,5 +1,5 @@
-#include "simplecatalog.h"
-#include "simplevalcatalog.h"
+#include "catalog/simplecatalog.h"
+#include "catalog/simplevalcatalog.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "sqlstorage.h"
+#include "catalog/sqlstorage.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QDir>
 #include <QSqlError>

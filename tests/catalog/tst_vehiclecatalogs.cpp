@@ -1,10 +1,10 @@
 #include "catalogfixture.h"
-#include "real.h"
-#include "vehiclebodytypecatalog.h"
-#include "vehiclebrandcatalog.h"
-#include "vehiclemodelcatalog.h"
-#include "vehicletransmissioncatalog.h"
-#include "vehicletypecatalog.h"
+#include "base/real.h"
+#include "catalog/vehiclebodytypecatalog.h"
+#include "catalog/vehiclebrandcatalog.h"
+#include "catalog/vehiclemodelcatalog.h"
+#include "catalog/vehicletransmissioncatalog.h"
+#include "catalog/vehicletypecatalog.h"
 
 #include <QtTest>
 

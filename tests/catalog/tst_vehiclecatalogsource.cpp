@@ -1,7 +1,7 @@
 #include "downloadfixture.h"
 
-#include <vehiclecatalogsource.h>
-#include <vehicletypecatalog.h>
+#include "catalog/download/vehiclecatalogsource.h"
+#include "catalog/vehicletypecatalog.h"
 
 #include <catalogfixture.h>
 #include <stubserver.h>

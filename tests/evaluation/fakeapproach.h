@@ -1,9 +1,9 @@
 #pragma once
 
-#include "evaluationapproach.h"
-#include "evaluationstorage.h"
-#include "money.h"
-#include "tagutils.h"
+#include "evaluation/evaluationapproach.h"
+#include "evaluation/evaluationstorage.h"
+#include "base/money.h"
+#include "base/tagutils.h"
 
 #include <QIODevice>
 #include <QMap>

@@ -1,8 +1,8 @@
-#include "errorinfo.h"
-#include "money.h"
-#include "moneyexception.h"
-#include "real.h"
-#include "torvaexception.h"
+#include "base/errorinfo.h"
+#include "base/money.h"
+#include "base/moneyexception.h"
+#include "base/real.h"
+#include "base/torvaexception.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "evaluationtagstorage.h"
+#include "evaluation/evaluationtagstorage.h"
 #include "fakeapproach.h"
-#include "manualanalyze.h"
-#include "photogallery.h"
-#include "torvane.h"
-#include "vehiclebodytypecatalog.h"
-#include "vehiclebrandcatalog.h"
+#include "evaluation/manualanalyze.h"
+#include "evaluation/photogallery.h"
+#include "evaluation/torvane.h"
+#include "catalog/vehiclebodytypecatalog.h"
+#include "catalog/vehiclebrandcatalog.h"
 
 #include <quazip.h>
 #include <quazipfile.h>

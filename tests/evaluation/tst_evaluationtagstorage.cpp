@@ -1,12 +1,12 @@
-#include "agreement.h"
-#include "evaluationapproach.h"
-#include "evaluationjob.h"
-#include "evaluationtagstorage.h"
-#include "manualanalyze.h"
-#include "money.h"
-#include "photogallery.h"
-#include "real.h"
-#include "torvaexception.h"
+#include "evaluation/agreement.h"
+#include "evaluation/evaluationapproach.h"
+#include "evaluation/evaluationjob.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "evaluation/manualanalyze.h"
+#include "base/money.h"
+#include "evaluation/photogallery.h"
+#include "base/real.h"
+#include "base/torvaexception.h"
 
 #include <QDate>
 #include <QIODevice>

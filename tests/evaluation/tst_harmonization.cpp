@@ -1,11 +1,11 @@
-#include "criterion.h"
-#include "evaluationtagstorage.h"
+#include "evaluation/criterion.h"
+#include "evaluation/evaluationtagstorage.h"
 #include "fakeapproach.h"
-#include "harmonization.h"
-#include "money.h"
-#include "real.h"
-#include "torvaexception.h"
-#include "torvane.h"
+#include "evaluation/harmonization.h"
+#include "base/money.h"
+#include "base/real.h"
+#include "base/torvaexception.h"
+#include "evaluation/torvane.h"
 
 #include <QBuffer>
 #include <QLocale>

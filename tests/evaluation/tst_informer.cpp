@@ -1,4 +1,4 @@
-#include "informer.h"
+#include "base/informer.h"
 
 #include <QImage>
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "money.h"
-#include "moneyexception.h"
-#include "real.h"
-#include "torvaexception.h"
+#include "base/money.h"
+#include "base/moneyexception.h"
+#include "base/real.h"
+#include "base/torvaexception.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "evaluationtagstorage.h"
-#include "photogallery.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "evaluation/photogallery.h"
 
 #include <QBuffer>
 #include <QFile>

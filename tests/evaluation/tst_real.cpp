@@ -1,5 +1,5 @@
-#include "real.h"
-#include "torvaexception.h"
+#include "base/real.h"
+#include "base/torvaexception.h"
 
 #include <QLocale>
 #include <QVariant>

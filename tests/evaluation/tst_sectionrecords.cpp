@@ -1,8 +1,8 @@
-#include "agreement.h"
-#include "bankguaranty.h"
-#include "evaluationjob.h"
-#include "evaluationtagstorage.h"
-#include "manualanalyze.h"
+#include "evaluation/agreement.h"
+#include "records/bankguaranty.h"
+#include "evaluation/evaluationjob.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "evaluation/manualanalyze.h"
 
 #include <QBuffer>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "tagutils.h"
+#include "base/tagutils.h"
 
-#include "currencyaswords.h"
-#include "money.h"
-#include "real.h"
+#include <Lexigit/currencyaswords.h>
+#include "base/money.h"
+#include "base/real.h"
 
 #include <QLocale>
 #include <QtTest>

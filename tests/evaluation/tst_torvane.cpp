@@ -1,9 +1,9 @@
-#include "agreement.h"
-#include "evaluationtagstorage.h"
+#include "evaluation/agreement.h"
+#include "evaluation/evaluationtagstorage.h"
 #include "fakeapproach.h"
-#include "money.h"
-#include "torvaexception.h"
-#include "torvane.h"
+#include "base/money.h"
+#include "base/torvaexception.h"
+#include "evaluation/torvane.h"
 
 #include <QLocale>
 #include <QtTest>

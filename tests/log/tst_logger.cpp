@@ -1,5 +1,5 @@
-#include "fileappender.h"
-#include "logger.h"
+#include <TorvaLog/fileappender.h>
+#include <TorvaLog/logger.h>
 #include "recordingappender.h"
 
 #include <QFile>

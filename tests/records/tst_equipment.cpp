@@ -1,8 +1,8 @@
-#include "equipmentontag.h"
-#include "equipmenttable.h"
-#include "evaluationtagstorage.h"
-#include "money.h"
-#include "real.h"
+#include "records/equipmentontag.h"
+#include "records/equipmenttable.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "base/money.h"
+#include "base/real.h"
 #include "recordtestutil.h"
 
 #include <QLocale>

@@ -1,11 +1,11 @@
 #include "catalogfixture.h"
-#include "evaluationtagstorage.h"
-#include "money.h"
-#include "real.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "base/money.h"
+#include "base/real.h"
 #include "recordtestutil.h"
-#include "vehiclebodytypecatalog.h"
-#include "vehiclebrandcatalog.h"
-#include "vehicleontag.h"
+#include "catalog/vehiclebodytypecatalog.h"
+#include "catalog/vehiclebrandcatalog.h"
+#include "records/vehicleontag.h"
 
 #include <QLocale>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "catalogfixture.h"
 
-#include <sqlstorage.h>
+#include "catalog/sqlstorage.h"
 
 #include <QDebug>
 #include <QFile>

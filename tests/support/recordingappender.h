@@ -1,6 +1,6 @@
 #pragma once
 
-#include <abstractappender.h>
+#include <TorvaLog/abstractappender.h>
 
 #include <QList>
 #include <QString>

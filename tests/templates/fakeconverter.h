@@ -1,6 +1,6 @@
 #pragma once
 
-#include "templatetotxt.h"
+#include "templates/templatetotxt.h"
 
 #include <QBuffer>
 #include <QList>

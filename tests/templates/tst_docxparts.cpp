@@ -1,7 +1,7 @@
-#include "docxparts.h"
-#include "docxpicshandler.h"
-#include "docxrelshandler.h"
-#include "xmlelement.h"
+#include "templates/docx/docxparts.h"
+#include "templates/docx/docxpicshandler.h"
+#include "templates/docx/docxrelshandler.h"
+#include "templates/docx/xmlelement.h"
 
 #include <QtTest>
 

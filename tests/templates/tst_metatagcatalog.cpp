@@ -1,4 +1,4 @@
-#include "metatagcatalog.h"
+#include "templates/metatagcatalog.h"
 
 #include <QBuffer>
 #include <QSignalSpy>

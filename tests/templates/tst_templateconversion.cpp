@@ -1,6 +1,6 @@
-#include "config.h"
-#include "templatetotxt.h"
-#include "templatetozipdocument.h"
+#include "settings/config.h"
+#include "templates/templatetotxt.h"
+#include "templates/templatetozipdocument.h"
 
 #include "recordingappender.h"
 #include "stubserver.h"
@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "agreement.h"
-#include "equipment.h"
-#include "equipmenttable.h"
-#include "evaluationtagstorage.h"
-#include "templatetotxt.h"
-#include "torvane.h"
+#include "evaluation/agreement.h"
+#include "records/equipment.h"
+#include "records/equipmenttable.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "templates/templatetotxt.h"
+#include "evaluation/torvane.h"
 
 #include <QBuffer>
 #include <QtTest>

@@ -2,10 +2,10 @@
 #include "templatesfixture.h"
 #include "testca.h"
 
-#include "config.h"
-#include "templatelistxmlhandler.h"
-#include "templateslist.h"
-#include "torvaexception.h"
+#include "settings/config.h"
+#include "templates/templatelistxmlhandler.h"
+#include "templates/templateslist.h"
+#include "base/torvaexception.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,13 +3,13 @@
 #include "templatesfixture.h"
 #include "testca.h"
 
-#include "agreement.h"
-#include "config.h"
-#include "evaluationtagstorage.h"
-#include "templateslist.h"
-#include "templatestodocumentsbatch.h"
-#include "torvane.h"
-#include "vehicle.h"
+#include "evaluation/agreement.h"
+#include "settings/config.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "templates/templateslist.h"
+#include "templates/templatestodocumentsbatch.h"
+#include "evaluation/torvane.h"
+#include "records/vehicle.h"
 
 #include <QDir>
 #include <QElapsedTimer>

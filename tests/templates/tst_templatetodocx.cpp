@@ -1,14 +1,14 @@
 #include "docxfixture.h"
 
-#include "agreeappraiser.h"
-#include "agreement.h"
-#include "appraisalcompany.h"
-#include "appraiserlist.h"
-#include "evaluationapproach.h"
-#include "evaluationtagstorage.h"
-#include "photogallery.h"
-#include "templatetodocx.h"
-#include "torvane.h"
+#include "appraisers/agreeappraiser.h"
+#include "evaluation/agreement.h"
+#include "appraisers/appraisalcompany.h"
+#include "appraisers/appraiserlist.h"
+#include "evaluation/evaluationapproach.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "evaluation/photogallery.h"
+#include "templates/docx/templatetodocx.h"
+#include "evaluation/torvane.h"
 
 #include <QImage>
 #include <QPixmap>

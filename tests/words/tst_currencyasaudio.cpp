@@ -1,4 +1,4 @@
-#include "currencyasaudio.h"
+#include <Lexigit/currencyasaudio.h>
 
 #include <QtTest>
 

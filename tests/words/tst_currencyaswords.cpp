@@ -1,5 +1,5 @@
-#include "currencyaswords.h"
-#include "unit.h"
+#include <Lexigit/currencyaswords.h>
+#include <Lexigit/unit.h>
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cataloghttpsource.h"
+#include "catalog/download/cataloghttpsource.h"
 #include "kelmorac_export.h"
 
 // Base of the bank-directory sources.

@@ -1,9 +1,9 @@
 #include "bankcatalogsourcerbc.h"
 
-#include "config.h"
-#include "sqlstorage.h"
+#include "settings/config.h"
+#include "catalog/sqlstorage.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QNetworkReply>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bankcatalogsource.h"
+#include "catalog/download/bankcatalogsource.h"
 #include "kelmorac_export.h"
 
 #include <QString>

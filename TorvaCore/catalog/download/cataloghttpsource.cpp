@@ -1,10 +1,10 @@
 #include "cataloghttpsource.h"
 
-#include "config.h"
-#include "serverrequest.h"
-#include "torvaexception.h"
+#include "settings/config.h"
+#include "settings/serverrequest.h"
+#include "base/torvaexception.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QCoreApplication>
 #include <QNetworkReply>

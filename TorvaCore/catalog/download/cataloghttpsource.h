@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogsource.h"
+#include "catalog/download/catalogsource.h"
 #include "kelmorac_export.h"
 
 #include <QNetworkAccessManager>

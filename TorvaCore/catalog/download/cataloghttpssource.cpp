@@ -1,8 +1,8 @@
 #include "cataloghttpssource.h"
 
-#include "serverrequest.h"
+#include "settings/serverrequest.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

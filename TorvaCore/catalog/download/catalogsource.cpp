@@ -1,8 +1,8 @@
 #include "catalogsource.h"
 
-#include "sqlstorage.h"
+#include "catalog/sqlstorage.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QDateTime>
 #include <QSqlError>

@@ -1,10 +1,10 @@
 #include "peoplecatalogsource.h"
 
-#include "config.h"
-#include "peoplexmlhandler.h"
-#include "saxreader.h"
+#include "settings/config.h"
+#include "catalog/download/peoplexmlhandler.h"
+#include "base/saxreader.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QNetworkReply>
 

@@ -1,9 +1,9 @@
 #include "peoplexmlhandler.h"
 
-#include "sqlstorage.h"
-#include "torvaexception.h"
+#include "catalog/sqlstorage.h"
+#include "base/torvaexception.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QSqlError>
 #include <QSqlQuery>

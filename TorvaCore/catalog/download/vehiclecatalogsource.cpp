@@ -1,15 +1,15 @@
 #include "vehiclecatalogsource.h"
 
-#include "config.h"
-#include "saxreader.h"
-#include "vehiclebodytypecatalog.h"
-#include "vehiclebrandcatalog.h"
-#include "vehiclemodelcatalog.h"
-#include "vehicletransmissioncatalog.h"
-#include "vehicletypecatalog.h"
-#include "vehiclexmlhandler.h"
+#include "settings/config.h"
+#include "base/saxreader.h"
+#include "catalog/vehiclebodytypecatalog.h"
+#include "catalog/vehiclebrandcatalog.h"
+#include "catalog/vehiclemodelcatalog.h"
+#include "catalog/vehicletransmissioncatalog.h"
+#include "catalog/vehicletypecatalog.h"
+#include "catalog/download/vehiclexmlhandler.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QNetworkReply>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cataloghttpssource.h"
+#include "catalog/download/cataloghttpssource.h"
 #include "kelmorac_export.h"
 
 // The vehicle types, body types, brands, models and transmission kinds of the

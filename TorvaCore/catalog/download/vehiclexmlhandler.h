@@ -1,6 +1,6 @@
 #pragma once
 
-#include "real.h"
+#include "base/real.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
 #include "docxparts.h"
 
-#include "xmlelement.h"
+#include "templates/docx/xmlelement.h"
 
 #include <QRegularExpression>
 

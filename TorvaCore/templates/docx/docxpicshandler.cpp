@@ -1,6 +1,6 @@
 #include "docxpicshandler.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QRegExp>
 

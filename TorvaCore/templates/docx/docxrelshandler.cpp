@@ -1,6 +1,6 @@
 #include "docxrelshandler.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED

@@ -1,15 +1,15 @@
 #include "templatetodocx.h"
 
-#include "agreeappraiser.h"
-#include "appraisalcompany.h"
-#include "appraiserlist.h"
-#include "docxparts.h"
-#include "evaluationapproach.h"
-#include "photogallery.h"
-#include "saxreader.h"
-#include "torvane.h"
+#include "appraisers/agreeappraiser.h"
+#include "appraisers/appraisalcompany.h"
+#include "appraisers/appraiserlist.h"
+#include "templates/docx/docxparts.h"
+#include "evaluation/evaluationapproach.h"
+#include "evaluation/photogallery.h"
+#include "base/saxreader.h"
+#include "evaluation/torvane.h"
 
-#include <logger.h>
+#include <TorvaLog/logger.h>
 
 #include <QBuffer>
 #include <QPixmap>

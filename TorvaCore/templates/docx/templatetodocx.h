@@ -2,9 +2,9 @@
 
 #include "kelmorac_export.h"
 
-#include "docxpicshandler.h"
-#include "docxrelshandler.h"
-#include "templatetozipdocument.h"
+#include "templates/docx/docxpicshandler.h"
+#include "templates/docx/docxrelshandler.h"
+#include "templates/templatetozipdocument.h"
 
 #include <QByteArray>
 #include <QMap>
