@@ -10,13 +10,17 @@
 #include "catalog/vehiclebrandcatalog.h"
 #include "catalog/vehiclemodelcatalog.h"
 #include "catalog/vehicletypecatalog.h"
+#include "evaluation/agreement.h"
+#include "evaluation/evaluationjob.h"
 #include "evaluation/evaluationtagstorage.h"
 #include "evaluation/torvane.h"
+#include "records/vehicle.h"
 
 #include <catalogfixture.h>
 #include <costapproachfixture.h>
 
 #include <QBuffer>
+#include <QDate>
 #include <QStringList>
 
 #include <memory>
@@ -69,6 +73,36 @@ struct Evaluation {
     ~Evaluation() { tv.unregisterApproach(EXPENDIX); }
 
     void set(const QString& tag, const QString& value) { store.setTag(tag, value); }
+
+    // The worked example: a Lada Vesta of the fixture catalog (wear rates
+    // 0.1 a year and 0.002 per 1000 km) built on 1 January 2010, valued and
+    // agreed on 1 January 2015 after 100000 km, priced at 1000000 new; tires
+    // and battery from 1 January 2012.
+    void fillExample()
+    {
+        Vehicle& vehicle = tv.getVehicle();
+        QString text;
+        vehicle.setType(1);
+        vehicle.setBrand(text = QStringLiteral("Лада"));
+        vehicle.setModel(text = QStringLiteral("Веста"));
+        QDate built(2010, 1, 1);
+        vehicle.setBuildDate(built);
+        vehicle.setMileage(100000);
+        tv.getEvaluationJob().setDate(QDate(2015, 1, 1));
+        tv.getAgreement().setDate(QDate(2015, 1, 1));
+        set(QStringLiteral("ЗП_ИСП_МЕТОД"), QStringLiteral("ПРАЙС-ЛИСТ"));
+        set(QStringLiteral("ЗП_СТОИМОСТЬ_ПО_ПРАЙСУ"), QStringLiteral("1000000"));
+        set(QStringLiteral("ЗП_СЧИТАТЬ_ЭКСП_ШИНЫ_С_ДАТЫ"), QStringLiteral("Да"));
+        set(QStringLiteral("ЗП_ДАТА_ИЗГ_ШИН"), QStringLiteral("01.01.2012"));
+        set(QStringLiteral("ЗП_ВЫСОТА_ПРОТЕКТОРА_НОВ_ШИНЫ"), QStringLiteral("8"));
+        set(QStringLiteral("ЗП_ФАКТ_ВЫСОТА_ПРОТЕКТОРА"), QStringLiteral("5"));
+        set(QStringLiteral("ЗП_СТОИМОСТЬ_НОВ_АНАЛОГА_ШИНЫ"), QStringLiteral("5000"));
+        set(QStringLiteral("ЗП_КОЛИЧЕСТВО_ШИН"), QStringLiteral("4"));
+        set(QStringLiteral("ЗП_СЧИТАТЬ_ЭКСП_АКБ_С_ДАТЫ"), QStringLiteral("Да"));
+        set(QStringLiteral("ЗП_ДАТА_ИЗГ_АКБ"), QStringLiteral("01.01.2012"));
+        set(QStringLiteral("ЗП_СТОИМОСТЬ_НОВ_АКБ"), QStringLiteral("4000"));
+        set(QStringLiteral("ЗП_КОЛИЧЕСТВО_ВЛАДЕЛЬЦЕВ"), QStringLiteral("1"));
+    }
     QString tag(const QString& name, tagflag_t flags = 0)
     {
         QString value;
