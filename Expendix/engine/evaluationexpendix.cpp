@@ -279,10 +279,15 @@ bool EvaluationExpendix::calcEquipmentCostLine(EquipmentTable& table, Informer::
             return false;
         }
         cost = CostMath::times(cost, 1 - wear.getVal() / 100);
+        // A wear so far out of range that the amount overflows is no wear.
+        if (cost.isNull()) {
+            CostMath::missing(parent, Informer::EQ_DEPRECATION);
+            return false;
+        }
     }
     retval = cost + work;
     retval.truncateCentsPart();
-    return !retval.isNull();
+    return true;
 }
 
 bool EvaluationExpendix::calcMovEquipmentCostLine(
@@ -308,6 +313,10 @@ bool EvaluationExpendix::calcMovEquipmentCostLine(
             return false;
         }
         replaced = CostMath::times(replaced, 1 - vehicleWear.getVal() / 100);
+        if (replaced.isNull()) {
+            CostMath::missing(Informer::MOVEQ, Informer::VEHICLE_DEPRECATION);
+            return false;
+        }
     }
     Real ownWear;
     table.getDeprecated(line, ownWear);
@@ -316,8 +325,12 @@ bool EvaluationExpendix::calcMovEquipmentCostLine(
         return false;
     }
     retval = CostMath::times(cost + work, 1 - ownWear.getVal() / 100) - replaced;
+    if (retval.isNull()) {
+        CostMath::missing(Informer::MOVEQ, Informer::MOVEQ_DEPRECATION);
+        return false;
+    }
     retval.truncateCentsPart();
-    return !retval.isNull();
+    return true;
 }
 
 FullCost& EvaluationExpendix::getFullCost()

@@ -185,6 +185,9 @@ void TestEvaluationExpendix::equipmentLines_data()
     QTest::newRow("re-equipment, nothing entered")
         << mov << QList<Line> { { "", "", "", false, "" } } << ""
         << QList<int> { Informer::MOVEQ_COST, Informer::MOVEQ_WORK, Informer::MOVEQ_REPLACE };
+    QTest::newRow("added, wear beyond any amount")
+        << add << QList<Line> { { "1000", "200", "-1e300", false, "" } } << ""
+        << QList<int> { Informer::EQ_DEPRECATION };
     QTest::newRow("sum stops at the first failing line")
         << add
         << QList<Line> { { "10", "1", "", false, "" }, { "", "1", "", false, "" },
