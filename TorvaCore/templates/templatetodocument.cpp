@@ -282,7 +282,17 @@ QString& TemplateToDocument::getTag(QString& tag, QString& val, tagflag_t flags)
             val = QString();
         return val;
     }
-    return TagUtils::toXmlValue(val);
+    return escapeValue(val);
+}
+
+QString& TemplateToDocument::toPartText(QString& val)
+{
+    return val;
+}
+
+QString& TemplateToDocument::escapeValue(QString& val)
+{
+    return toPartText(TagUtils::toXmlValue(val));
 }
 
 bool TemplateToDocument::filtering(QIODevice& src, QIODevice& dest)
@@ -295,6 +305,7 @@ bool TemplateToDocument::filtering(QIODevice& src, QIODevice& dest)
     bytes.clear();
 
     values.clear();
+    protectReferences(buf);
     replaceMetaTags(buf);
     replaceCondTags(buf);
     replicateTableLines(buf);
@@ -315,6 +326,8 @@ bool TemplateToDocument::replaceMetaTags(QString& buf)
 
 void TemplateToDocument::expandMetaTags(QString& buf, int depth)
 {
+    if (!buf.contains(leftTagBracket() + QLatin1Char('%')))
+        return;
     QRegExp rx = minimal(metaTagPattern.arg(leftTagBracket(), rightTagBracket()));
     QHash<QString, QString> expanded;
     QString out;
@@ -331,10 +344,11 @@ void TemplateToDocument::expandMetaTags(QString& buf, int depth)
             const tagsource_t source = findTag(name, value, NONE);
             QString replacement;
             if (source == EVALUATION) {
-                replacement = valueReference(TagUtils::toXmlValue(value));
+                replacement = valueReference(escapeValue(value));
             } else if (source == METACATALOG) {
                 if (depth < maxMetaDepth) {
-                    replacement = TagUtils::toXmlValue(value);
+                    replacement = escapeValue(value);
+                    protectReferences(replacement);
                     replaceCondTags(replacement);
                     replaceTags(replacement, -1);
                     expandMetaTags(replacement, depth + 1);
@@ -357,6 +371,9 @@ bool TemplateToDocument::replaceCondTags(QString& buf)
 {
     const QString l = leftTagBracket();
     const QString r = rightTagBracket();
+    // Every form opens with the bracket and a question mark.
+    if (!buf.contains(l + QLatin1Char('?')))
+        return true;
     replaceCondTags(buf, QRegExp(shortCondPattern.arg(l, r, l, r)), NOTNULL);
     replaceCondTags(buf, QRegExp(notNullPattern.arg(l, r, l, r)), NOTNULL);
     replaceCondTags(buf, QRegExp(isNullPattern.arg(l, r, l, r)), ISNULL);
@@ -433,6 +450,9 @@ bool TemplateToDocument::replicateParagraphs(QString& buf)
 
 bool TemplateToDocument::replicateBlocks(QString& buf, QRegExp rx, const QString& marker)
 {
+    // Only a block holding the marker is repeated.
+    if (!buf.contains(marker))
+        return true;
     rx.setMinimal(true);
     QString out;
     int pos = 0;
@@ -475,6 +495,8 @@ bool TemplateToDocument::replicateBlocks(QString& buf, QRegExp rx, const QString
 
 bool TemplateToDocument::replaceTags(QString& buf, int row)
 {
+    if (!buf.contains(leftTagBracket() + QLatin1Char('#')))
+        return false;
     QRegExp rx = minimal(valueTagPattern.arg(leftTagBracket(), rightTagBracket()));
     QRegExp rxFlag(flagPattern);
     static const QRegExp numberName(numberNamePattern);
@@ -574,6 +596,23 @@ bool TemplateToDocument::replacingPhoto(QString& name, QIODevice& in, QIODevice&
     }
     LOG_DEBUG() << name << "replaced by a picture of" << picture.size();
     return picture.save(&out, "JPG");
+}
+
+void TemplateToDocument::protectReferences(QString& text)
+{
+    int at = text.indexOf(valueOpen);
+    if (at < 0)
+        return;
+    const QString own = valueReference(QString(valueOpen));
+    QString out;
+    int pos = 0;
+    for (; at >= 0; at = text.indexOf(valueOpen, pos)) {
+        out.append(text.midRef(pos, at - pos));
+        out.append(own);
+        pos = at + 1;
+    }
+    out.append(text.midRef(pos));
+    text = out;
 }
 
 QString TemplateToDocument::valueReference(const QString& val)

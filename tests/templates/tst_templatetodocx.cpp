@@ -96,6 +96,25 @@ public:
     bool convert(const QString& src, const QString& dest) { return make_from_disk(src, dest); }
 };
 
+// Answers "V" (and "V_0", the first copy of a repeated row) as the evaluation
+// and "M" as the meta-tag list would, with any text at all, and everything
+// else as the evaluation does.
+class ValueDocx : public DiskDocx {
+public:
+    QString value;
+
+protected:
+    tagsource_t findTag(const QString& tag, QString& val, tagflag_t flags) override
+    {
+        if (tag == QLatin1String("V") || tag == QLatin1String("V_0")
+            || tag == QLatin1String("M")) {
+            val = value;
+            return tag == QLatin1String("M") ? METACATALOG : EVALUATION;
+        }
+        return DiskDocx::findTag(tag, val, flags);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(appraiser_t)
@@ -118,6 +137,8 @@ private slots:
     void nestedBlocks_data();
     void nestedBlocks();
     void opensInWordProcessor();
+    void forbiddenCharactersInValues_data();
+    void forbiddenCharactersInValues();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -518,6 +539,9 @@ void TestTemplateToDocx::opensInWordProcessor()
         QSKIP("no word processor installed");
     addPhotos(3);
     tv->getAgreement().setNumber("АБ-17/2");
+    // Text pasted from a word processor: a manual line break as a vertical
+    // tab, and a stray control character.
+    tv->getAgreement().setLocation(QStringLiteral("г. Тверь,\vул. Луговая\x01, 5"));
     DocxFixture fixture;
     fixture.media << qMakePair(QStringLiteral("image1.jpeg"), DocxFixture::jpeg(8, 8, 0));
     fixture.images << qMakePair(QStringLiteral("rId8"), QStringLiteral("media/image1.jpeg"));
@@ -525,6 +549,7 @@ void TestTemplateToDocx::opensInWordProcessor()
     fixture.body = F::paragraph(F::run("Договор &lt;#НОМЕР_ДОГОВОРА#&gt;"))
         + F::table({ F::row({ F::cell(F::paragraph(F::run("Снимок &lt;#НОМЕР_СТРОКИ#&gt;"))),
             F::cell(F::paragraph(F::picture("photo-in-table-0.jpg", "rId8"))) }) })
+        + F::paragraph(F::run("Место &lt;#МЕСТО_ЗАКЛЮЧЕНИЯ_ДОГОВОРА#&gt;"))
         + F::paragraph(F::run("Конец"));
     DocxPackage document;
     QVERIFY(convert(fixture, document, "report.docx"));
@@ -547,6 +572,64 @@ void TestTemplateToDocx::opensInWordProcessor()
         QVERIFY2(content.contains(QStringLiteral("Снимок %1").arg(n)), qPrintable(content));
     QVERIFY(!content.contains("Снимок 4"));
     QVERIFY(content.contains("Конец"));
+    QVERIFY2(content.contains("Место г. Тверь, ул. Луговая, 5"), qPrintable(content));
+}
+
+void TestTemplateToDocx::forbiddenCharactersInValues_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+
+    QString controls;
+    for (ushort c = 0x01; c <= 0x08; ++c)
+        controls += QChar(c);
+    for (ushort c = 0x0e; c <= 0x1f; ++c)
+        controls += QChar(c);
+    QTest::newRow("vertical tab") << "a\vb" << "a b";
+    QTest::newRow("form feed") << "a\fb" << "a b";
+    QTest::newRow("other control characters") << "a" + controls + "b"
+                                               << "ab";
+    QTest::newRow("null character") << QString("a") + QChar(0) + "b" << "ab";
+    QTest::newRow("U+FFFE and U+FFFF") << QString("a") + QChar(0xfffe) + QChar(0xffff) + "b"
+                                       << "ab";
+    QTest::newRow("lone high surrogate") << QString("a") + QChar(0xd83d) + "b" << "ab";
+    QTest::newRow("lone low surrogate") << QString("a") + QChar(0xde00) + "b" << "ab";
+    QTest::newRow("surrogates in the wrong order")
+        << QString("a") + QChar(0xde00) + QChar(0xd83d) + "b" << "ab";
+    QTest::newRow("high surrogate at the end") << QString("a") + QChar(0xd83d) << "a";
+    const QString smile = QString(QChar(0xd83d)) + QChar(0xde00);
+    QTest::newRow("allowed characters stay")
+        << "a\tb\nc\rd" + smile + QChar(0xfffd) + QChar(0xfdd0) + "&"
+        << "a\tb\nc\rd" + smile + QChar(0xfffd) + QChar(0xfdd0) + "&amp;";
+}
+
+void TestTemplateToDocx::forbiddenCharactersInValues()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    ValueDocx valueConverter;
+    valueConverter.use(*tv);
+    valueConverter.value = value;
+    DocxFixture fixture;
+    using F = DocxFixture;
+    fixture.body = F::paragraph(F::run("[&lt;#V#&gt;]")) + F::paragraph(F::run("{&lt;%M%&gt;}"))
+        + F::table({ F::row({ F::cell(F::paragraph(F::run("&lt;#НОМЕР_СТРОКИ#&gt;"))),
+            F::cell(F::paragraph(F::run("(&lt;#V#&gt;)"))) }) });
+    fixture.parts << qMakePair(QStringLiteral("word/header1.xml"),
+        DocxFixture::wrapDocument("w:hdr", F::paragraph(F::run("&lt;#V#&gt;"))));
+    const QString source = path("template.docx");
+    const QString dest = path("values.docx");
+    QVERIFY(fixture.write(source));
+    QVERIFY(valueConverter.convert(source, dest));
+    QCOMPARE(valueConverter.err.code(), ErrorInfo::NO_ERROR);
+    DocxPackage document;
+    QVERIFY(document.open(dest));
+    QCOMPARE(document.firstMalformedPart(), QString());
+    const QString part = QString::fromUtf8(document.entry("word/document.xml"));
+    QVERIFY2(part.contains("[" + shown + "]"), qPrintable(part));
+    QVERIFY2(part.contains("{" + shown + "}"), qPrintable(part));
+    QVERIFY2(part.contains("(" + shown + ")"), qPrintable(part));
+    QVERIFY(QString::fromUtf8(document.entry("word/header1.xml")).contains(shown));
 }
 
 QTEST_MAIN(TestTemplateToDocx)
