@@ -13,7 +13,6 @@
 #include "packagefloor.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -211,17 +210,10 @@ int main(int argc, char** argv)
             const QString source = dir.filePath(QStringLiteral("report-template.docx"));
             if (!writeTemplate(source, document))
                 return 1;
-            double best = -1;
-            for (int run = 0; run < runs; ++run) {
-                QElapsedTimer timer;
-                timer.start();
-                if (!converter.convert(source, dest)) {
-                    std::printf("conversion failed: %s\n", qPrintable(converter.err.message()));
-                    return 1;
-                }
-                const double t = timer.nsecsElapsed() / 1e6;
-                if (best < 0 || t < best)
-                    best = t;
+            const double best = bestOfMs(runs, [&] { return converter.convert(source, dest); });
+            if (best < 0) {
+                std::printf("conversion failed: %s\n", qPrintable(converter.err.message()));
+                return 1;
             }
             const double floor = copyPackageMs(source, copy, runs);
             if (floor < 0)

@@ -10,7 +10,6 @@
 #include "packagefloor.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -130,17 +129,10 @@ int main(int argc, char** argv)
         const QByteArray text = makeTemplate(units);
         if (!writePackage(source, text))
             return 1;
-        double best = -1;
-        for (int run = 0; run < runs; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            if (!converter.convert(source, dest)) {
-                std::printf("conversion failed: %s\n", qPrintable(converter.err.message()));
-                return 1;
-            }
-            const double t = timer.nsecsElapsed() / 1e6;
-            if (best < 0 || t < best)
-                best = t;
+        const double best = bestOfMs(runs, [&] { return converter.convert(source, dest); });
+        if (best < 0) {
+            std::printf("conversion failed: %s\n", qPrintable(converter.err.message()));
+            return 1;
         }
         const double floor = copyPackageMs(source, copy, runs);
         if (floor < 0)

@@ -33,17 +33,22 @@ bool copyOnce(const QString& src, const QString& dest)
 
 } // namespace
 
-double copyPackageMs(const QString& src, const QString& dest, int runs)
+double bestOfMs(int runs, const std::function<bool()>& work)
 {
     double best = -1;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        if (!copyOnce(src, dest))
+        if (!work())
             return -1;
         const double t = timer.nsecsElapsed() / 1e6;
         if (best < 0 || t < best)
             best = t;
     }
     return best;
+}
+
+double copyPackageMs(const QString& src, const QString& dest, int runs)
+{
+    return bestOfMs(runs, [&] { return copyOnce(src, dest); });
 }

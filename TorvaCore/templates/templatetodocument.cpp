@@ -85,12 +85,44 @@ bool isMarkerNested(const QString& block, const QString& marker)
     return false;
 }
 
-QRegExp minimal(const QString& pattern)
+// Finds the leftmost match of a tag form in minimal mode. Every form begins
+// with the left bracket and one character of its own, so only the places where
+// those stand are tried, each with the pattern anchored there, instead of
+// every position of the text; the match found is the same.
+class FormFinder
 {
-    QRegExp rx(pattern, Qt::CaseSensitive, QRegExp::RegExp);
-    rx.setMinimal(true);
-    return rx;
-}
+public:
+    FormFinder(const QRegExp& pattern, const QString& open)
+        : open(open)
+    {
+        if (pattern.patternSyntax() == QRegExp::RegExp
+            && pattern.pattern().startsWith(QRegExp::escape(open))) {
+            rx = QRegExp(QLatin1Char('^') + pattern.pattern(), pattern.caseSensitivity(),
+                pattern.patternSyntax());
+            anchored = true;
+        } else {
+            rx = pattern;
+        }
+        rx.setMinimal(true);
+    }
+
+    int indexIn(const QString& buf, int from)
+    {
+        if (!anchored)
+            return rx.indexIn(buf, from);
+        for (int at = buf.indexOf(open, from); at >= 0; at = buf.indexOf(open, at + 1)) {
+            if (rx.indexIn(buf, at, QRegExp::CaretAtOffset) == at)
+                return at;
+        }
+        return -1;
+    }
+
+    QRegExp rx;
+
+private:
+    QString open;
+    bool anchored = false;
+};
 
 // The whole text is written into in place below; a QRegExp keeps a shared
 // copy of the last text it searched, which would make every such write copy
@@ -328,12 +360,14 @@ void TemplateToDocument::expandMetaTags(QString& buf, int depth)
 {
     if (!buf.contains(leftTagBracket() + QLatin1Char('%')))
         return;
-    QRegExp rx = minimal(metaTagPattern.arg(leftTagBracket(), rightTagBracket()));
+    FormFinder finder(QRegExp(metaTagPattern.arg(leftTagBracket(), rightTagBracket())),
+        leftTagBracket() + QLatin1Char('%'));
+    QRegExp& rx = finder.rx;
     QHash<QString, QString> expanded;
     QString out;
     int pos = 0;
     int found;
-    while ((found = rx.indexIn(buf, pos)) >= 0) {
+    while ((found = finder.indexIn(buf, pos)) >= 0) {
         const QString whole = rx.cap(0);
         out.append(buf.midRef(pos, found - pos));
         pos = found + rx.matchedLength();
@@ -382,15 +416,16 @@ bool TemplateToDocument::replaceCondTags(QString& buf)
     return true;
 }
 
-bool TemplateToDocument::replaceCondTags(QString& buf, QRegExp rx, condtype_t ct)
+bool TemplateToDocument::replaceCondTags(QString& buf, QRegExp pattern, condtype_t ct)
 {
-    rx.setMinimal(true);
+    FormFinder finder(pattern, leftTagBracket() + QLatin1Char('?'));
+    QRegExp& rx = finder.rx;
     const bool compares = ct == ISEQUAL || ct == NOTEQUAL;
     QString out;
     int pos = 0;
     int found;
     bool changed = false;
-    while ((found = rx.indexIn(buf, pos)) >= 0) {
+    while ((found = finder.indexIn(buf, pos)) >= 0) {
         const int end = found + rx.matchedLength();
         QString name = rx.cap(1);
         const QString text = rx.cap(compares ? 3 : 2);
@@ -497,7 +532,9 @@ bool TemplateToDocument::replaceTags(QString& buf, int row)
 {
     if (!buf.contains(leftTagBracket() + QLatin1Char('#')))
         return false;
-    QRegExp rx = minimal(valueTagPattern.arg(leftTagBracket(), rightTagBracket()));
+    FormFinder finder(QRegExp(valueTagPattern.arg(leftTagBracket(), rightTagBracket())),
+        leftTagBracket() + QLatin1Char('#'));
+    QRegExp& rx = finder.rx;
     QRegExp rxFlag(flagPattern);
     static const QRegExp numberName(numberNamePattern);
     QHash<QString, QString> resolved;
@@ -505,7 +542,7 @@ bool TemplateToDocument::replaceTags(QString& buf, int row)
     QString out;
     int pos = 0;
     int found;
-    while ((found = rx.indexIn(buf, pos)) >= 0) {
+    while ((found = finder.indexIn(buf, pos)) >= 0) {
         const QString whole = rx.cap(0);
         out.append(buf.midRef(pos, found - pos));
         pos = found + rx.matchedLength();
