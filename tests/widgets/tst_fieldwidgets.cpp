@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtTest>
@@ -96,6 +97,7 @@ private slots:
     void mandatoryLabel_data();
     void mandatoryLabel();
     void mandatoryLabelTextKeepsTooltip();
+    void russianTranslationBesideTheLibrary();
 };
 
 void TestFieldWidgets::initTestCase()
@@ -485,6 +487,20 @@ void TestFieldWidgets::mandatoryLabelTextKeepsTooltip()
     WidgetUtils::fillMandatoryLabel(Informer::COST_APPROACH, &label, QStringLiteral("1 500"));
     QCOMPARE(label.text(), QStringLiteral("1 500"));
     QCOMPARE(label.toolTip(), QStringLiteral("прежняя подсказка"));
+}
+
+void TestFieldWidgets::russianTranslationBesideTheLibrary()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/KelmoraW_ru.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCOMPARE(PlainTextEditWidget::tr("Boilerplate text"), QStringLiteral("Типовой текст"));
+    QCOMPARE(
+        QCoreApplication::translate("LogoWidget", "Open logo"), QStringLiteral("Открыть логотип"));
+    QCOMPARE(
+        QCoreApplication::translate("CatalogUpdater", "Warning"), QStringLiteral("Предупреждение"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestFieldWidgets)
