@@ -2,6 +2,7 @@
 #include "ui_bankguarantywidget.h"
 
 #include "bankeditorsupport.h"
+#include "fieldaccess.h"
 
 BankGuarantyWidget::BankGuarantyWidget(QWidget* parent)
     : QWidget(parent)
@@ -70,14 +71,12 @@ QDate& BankGuarantyWidget::getDate(QDate& retval) const
 
 void BankGuarantyWidget::setLimit(int value)
 {
-    ui->guarantyLimit->setText(value == -1 ? QString() : QString::number(value));
+    FieldAccess::setNumber(*ui->guarantyLimit, value);
 }
 
 int BankGuarantyWidget::getLimit() const
 {
-    bool ok = false;
-    const int value = ui->guarantyLimit->text().toInt(&ok, 10);
-    return ok ? value : -1;
+    return FieldAccess::number(*ui->guarantyLimit);
 }
 
 void BankGuarantyWidget::setAdditionalResponsibility(bool flag)
