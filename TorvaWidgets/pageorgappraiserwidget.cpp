@@ -2,16 +2,12 @@
 #include "ui_pageorgappraiserwidget.h"
 
 #include "fieldaccess.h"
-#include "focuschain.h"
 
 PageOrgAppraiserWidget::PageOrgAppraiserWidget(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui_PageOrgAppraiserWidget)
 {
     ui->setupUi(this);
-    FocusChain::placeAfter(ui->pageOrg,
-        { ui->policeNumber, ui->policyDate, ui->policeInsurer, ui->policeLimit,
-            ui->policeAdditionalResponsibility });
     ui->policeAdditionalResponsibility->hide();
     ui->policeAdditionalResponsibility->setEnabled(false);
     setEnabledPolicyFields(true);

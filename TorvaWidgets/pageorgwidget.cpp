@@ -1,16 +1,12 @@
 #include "pageorgwidget.h"
 #include "ui_pageorgwidget.h"
 
-#include "focuschain.h"
-
 PageOrgWidget::PageOrgWidget(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::PageOrgWidget)
     , _showExtendedFields(false)
 {
     ui->setupUi(this);
-    FocusChain::placeAfter(ui->bankAccount,
-        { ui->leader, ui->post, ui->postReason, ui->leaderA, ui->postA, ui->bux, ui->buxPost });
     setFocusPolicy(Qt::TabFocus);
     showExtendedFields(false);
 }

@@ -1,15 +1,12 @@
 #include "pagepeoplewidget.h"
 #include "ui_pagepeoplewidget.h"
 
-#include "focuschain.h"
-
 PagePeopleWidget::PagePeopleWidget(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::PagePeopleWidget)
     , businessVisible(false)
 {
     ui->setupUi(this);
-    FocusChain::placeAfter(ui->bankAccount, { ui->bux, ui->buxPost });
     setFocusPolicy(Qt::TabFocus);
     setBusinessVisible(false);
 }
