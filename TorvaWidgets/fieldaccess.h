@@ -1,0 +1,13 @@
+#pragma once
+
+class QLineEdit;
+
+// Whole numbers in free-text fields, as the pages show and read them.
+namespace FieldAccess {
+
+// -1 empties the field; any other value is shown in decimal.
+void setNumber(QLineEdit& field, int value);
+// The text as a base-10 integer; -1 when it is empty or not a whole number.
+int number(const QLineEdit& field);
+
+} // namespace FieldAccess

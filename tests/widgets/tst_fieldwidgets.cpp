@@ -1,0 +1,507 @@
+#include "checkboxwidget.h"
+#include "dateeditwidget.h"
+#include "plaintexteditwidget.h"
+#include "popupanswerer.h"
+#include "qcomboboxnowheel.h"
+#include "qlabelfixaspect.h"
+#include "radiobuttonwidget.h"
+#include "widgettesting.h"
+#include "widgetutils.h"
+
+#include "base/informer.h"
+#include "base/real.h"
+#include "catalog/simplevalcatalog.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Real)
+
+namespace {
+
+const QDate defaultDate(2000, 1, 1);
+
+class Coefficients : public SimpleValCatalog {
+public:
+    Coefficients()
+    {
+        add(QStringLiteral("низкий"), 0.8);
+        add(QStringLiteral("средний"), 1.0);
+        add(QStringLiteral("высокий"), 1.2);
+    }
+};
+
+QString shownText(DateEditWidget& edit)
+{
+    return edit.findChild<QLineEdit*>()->text();
+}
+
+// Types into the date field as a person does: into the field, then either
+// select all and erase, or the digits from the day on (the field moves from
+// day to month to year itself); Return.
+void typeDate(DateEditWidget& edit, const QString& text)
+{
+    edit.clearFocus();
+    edit.setFocus();
+    if (text.isEmpty()) {
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+    } else {
+        edit.setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(&edit, text);
+    }
+    QTest::keyClick(&edit, Qt::Key_Return);
+}
+
+bool sendWheel(QWidget* target)
+{
+    const QPoint pos = target->rect().center();
+    QWheelEvent wheel(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+    return wheel.isAccepted();
+}
+
+} // namespace
+
+class TestFieldWidgets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void dateSetRemembers_data();
+    void dateSetRemembers();
+    void dateModifiedRule();
+    void dateUserEmptiesAndFills();
+    void dateTypedAfterTodayIsLimited();
+    void dateNotStepped();
+
+    void flagsRaisedByCodeAndUser();
+    void comboIgnoresWheel();
+    void boilerplateEntryRequestsText();
+    void labelKeepsAspect();
+
+    void fillLookupKeepsShownText_data();
+    void fillLookupKeepsShownText();
+    void lookupByIdent();
+    void lookupReal_data();
+    void lookupReal();
+    void mandatoryLabel_data();
+    void mandatoryLabel();
+    void mandatoryLabelTextKeepsTooltip();
+    void russianTranslationBesideTheLibrary();
+};
+
+void TestFieldWidgets::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestFieldWidgets::dateSetRemembers_data()
+{
+    QTest::addColumn<QDate>("given");
+    QTest::addColumn<bool>("nullAsToday");
+    QTest::addColumn<QDate>("expected");
+    QTest::addColumn<QString>("text");
+
+    const QDate today = QDate::currentDate();
+    const QDate future = today.addYears(2);
+    QTest::newRow("date") << QDate(2015, 6, 30) << false << QDate(2015, 6, 30) << "30.06.2015";
+    QTest::newRow("null stays empty") << QDate() << false << QDate() << " ";
+    QTest::newRow("invalid stays empty") << QDate(2015, 2, 30) << false << QDate() << " ";
+    QTest::newRow("null as today")
+        << QDate() << true << today << today.toString(QStringLiteral("dd.MM.yyyy"));
+    QTest::newRow("future date kept")
+        << future << false << future << future.toString(QStringLiteral("dd.MM.yyyy"));
+    QTest::newRow("old date kept")
+        << QDate(1850, 3, 1) << false << QDate(1850, 3, 1) << "01.03.1850";
+}
+
+void TestFieldWidgets::dateSetRemembers()
+{
+    QFETCH(QDate, given);
+    QFETCH(bool, nullAsToday);
+    QFETCH(QDate, expected);
+    QFETCH(QString, text);
+
+    DateEditWidget edit;
+    edit.setDate(QDate(2010, 1, 1));
+    edit.setNullAsToday(nullAsToday);
+    edit.setDate(given);
+    QDate out(1999, 9, 9);
+    QCOMPARE(edit.getDate(out), expected);
+    QCOMPARE(out, expected);
+    QCOMPARE(shownText(edit), text);
+    QVERIFY(!edit.isModified());
+}
+
+void TestFieldWidgets::dateModifiedRule()
+{
+    DateEditWidget edit;
+    QDate out;
+    QVERIFY2(!edit.getDate(out).isValid(), "a new date field is empty");
+    QVERIFY(!edit.isModified());
+
+    edit.setDefaultDate();
+    QCOMPARE(edit.getDate(out), defaultDate);
+    QVERIFY(!edit.isModified());
+    edit.setToday();
+    QCOMPARE(edit.getDate(out), QDate::currentDate());
+    QVERIFY(!edit.isModified());
+
+    edit.setDate(QDate(2020, 5, 17));
+    edit.setModified(true);
+    QVERIFY2(edit.isModified(), "forgetting the date makes the field modified");
+    edit.setModified(false);
+    QVERIFY(!edit.isModified());
+
+    // The calendar sets the date through the base class.
+    static_cast<QDateEdit&>(edit).setDate(QDate(2020, 5, 18));
+    QVERIFY(edit.isModified());
+    static_cast<QDateEdit&>(edit).setDate(QDate(2020, 5, 17));
+    QVERIFY2(!edit.isModified(), "back at the remembered date");
+
+    edit.setDate(QDate());
+    edit.setModified(true);
+    QVERIFY2(edit.isModified(), "an empty field can be forgotten too");
+    edit.setModified(false);
+    QVERIFY(!edit.isModified());
+}
+
+void TestFieldWidgets::dateUserEmptiesAndFills()
+{
+    QWidget window;
+    DateEditWidget* edit = new DateEditWidget(&window);
+    QVERIFY(WidgetTesting::showActive(window));
+
+    edit->setDate(QDate(2019, 4, 12));
+    typeDate(*edit, QString());
+    QDate out;
+    QVERIFY2(!edit->getDate(out).isValid(), qPrintable(shownText(*edit)));
+    QVERIFY2(edit->isModified(), "emptied by the user");
+    edit->setModified(false);
+    QVERIFY(!edit->isModified());
+
+    typeDate(*edit, QStringLiteral("03022011"));
+    QCOMPARE(edit->getDate(out), QDate(2011, 2, 3));
+    QVERIFY2(edit->isModified(), "filled by the user");
+}
+
+void TestFieldWidgets::dateTypedAfterTodayIsLimited()
+{
+    QWidget window;
+    DateEditWidget* edit = new DateEditWidget(&window);
+    QVERIFY(WidgetTesting::showActive(window));
+
+    // A field made on an earlier day: the limit follows the day of entry.
+    edit->setDate(QDate::currentDate().addDays(-3));
+    edit->setMaximumDate(QDate::currentDate().addDays(-3));
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    typeDate(*edit, QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+    QDate out;
+    QCOMPARE(edit->getDate(out), QDate::currentDate());
+    typeDate(*edit, tomorrow.addYears(1).toString(QStringLiteral("ddMMyyyy")));
+    QVERIFY2(edit->getDate(out) <= QDate::currentDate(), qPrintable(out.toString()));
+}
+
+void TestFieldWidgets::dateNotStepped()
+{
+    QWidget window;
+    DateEditWidget* edit = new DateEditWidget(&window);
+    QVERIFY(WidgetTesting::showActive(window));
+    edit->setDate(QDate(2018, 8, 8));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Down);
+    sendWheel(edit);
+    QDate out;
+    QCOMPARE(edit->getDate(out), QDate(2018, 8, 8));
+    QVERIFY(!edit->isModified());
+}
+
+void TestFieldWidgets::flagsRaisedByCodeAndUser()
+{
+    QWidget window;
+    QComboBoxNoWheel* combo = new QComboBoxNoWheel(&window);
+    CheckBoxWidget* check = new CheckBoxWidget(QStringLiteral("флаг"), &window);
+    RadioButtonWidget* radio = new RadioButtonWidget(QStringLiteral("выбор"), &window);
+    PlainTextEditWidget* text = new PlainTextEditWidget(&window);
+    QVBoxLayout* layout = new QVBoxLayout(&window);
+    for (QWidget* w : QList<QWidget*> { combo, check, radio, text })
+        layout->addWidget(w);
+    QVERIFY(WidgetTesting::showActive(window));
+    QVERIFY(!combo->isModified() && !check->isModified() && !radio->isModified()
+        && !text->isModified());
+
+    // Filled by code: every flag rises.
+    combo->addItems({ QStringLiteral("а"), QStringLiteral("б") });
+    check->setChecked(true);
+    radio->setChecked(true);
+    text->setPlainText(QStringLiteral("текст"));
+    QVERIFY(
+        combo->isModified() && check->isModified() && radio->isModified() && text->isModified());
+
+    combo->setModified(false);
+    check->setModified(false);
+    radio->setModified(false);
+    text->setModified(false);
+    QVERIFY(!combo->isModified() && !check->isModified() && !radio->isModified()
+        && !text->isModified());
+
+    // Changed by the user.
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), 1);
+    QVERIFY(combo->isModified());
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Space);
+    QVERIFY(!check->isChecked());
+    QVERIFY(check->isModified());
+    radio->setAutoExclusive(false);
+    radio->setFocus();
+    QTest::keyClick(radio, Qt::Key_Space);
+    QVERIFY(!radio->isChecked());
+    QVERIFY(radio->isModified());
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("x"));
+    QVERIFY(text->isModified());
+}
+
+void TestFieldWidgets::comboIgnoresWheel()
+{
+    QWidget window;
+    QComboBoxNoWheel* combo = new QComboBoxNoWheel(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    combo->addItems({ QStringLiteral("а"), QStringLiteral("б"), QStringLiteral("в") });
+    combo->setCurrentIndex(1);
+    combo->setModified(false);
+    combo->setFocus();
+
+    QVERIFY2(!sendWheel(combo), "the wheel event goes on to the parent");
+    QCOMPARE(combo->currentIndex(), 1);
+    QVERIFY(!combo->isModified());
+
+    // A plain combo does take the wheel: the test would notice no difference.
+    QComboBox plain(&window);
+    plain.addItems({ QStringLiteral("а"), QStringLiteral("б"), QStringLiteral("в") });
+    plain.setCurrentIndex(1);
+    plain.show();
+    sendWheel(&plain);
+    QVERIFY(plain.currentIndex() != 1);
+}
+
+void TestFieldWidgets::boilerplateEntryRequestsText()
+{
+    QWidget window;
+    PlainTextEditWidget* text = new PlainTextEditWidget(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy request(text, &PlainTextEditWidget::boilerplateTextRequest);
+
+    QStringList entries;
+    PopupAnswerer answerer("QMenu", [&entries](QWidget* menu) {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                entries << action->text();
+        }
+        menu->actions().last()->trigger();
+        menu->close();
+    });
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(5, 5), text->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(text->viewport(), &event);
+
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(entries.last(), QStringLiteral("Boilerplate text"));
+    QVERIFY(entries.size() > 1);
+    QCOMPARE(request.count(), 1);
+}
+
+void TestFieldWidgets::labelKeepsAspect()
+{
+    QWidget window;
+    QLabelFixAspect* label = new QLabelFixAspect(&window);
+    label->resize(100, 50);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QPixmap picture(400, 300);
+    picture.fill(Qt::blue);
+    label->setPixmapFullsized(picture);
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(66, 50));
+
+    label->resize(200, 300);
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(200, 150));
+}
+
+void TestFieldWidgets::fillLookupKeepsShownText_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("name kept") << false << "Москвич" << 0 << "Москвич";
+    QTest::newRow("name gone") << false << "Волга" << -1 << "";
+    QTest::newRow("editable, name gone") << true << "Волга" << -1 << "Волга";
+    QTest::newRow("case differs") << false << "москвич" << -1 << "";
+}
+
+void TestFieldWidgets::fillLookupKeepsShownText()
+{
+    QFETCH(bool, editable);
+    QFETCH(QString, before);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+
+    QComboBox combo;
+    combo.setEditable(editable);
+    combo.addItems(
+        { QStringLiteral("Москвич"), QStringLiteral("Волга"), QStringLiteral("москвич") });
+    combo.setCurrentText(before);
+    QCOMPARE(combo.currentText(), before);
+
+    WidgetUtils::fillLookup(
+        &combo, { { 9, QStringLiteral("Лада") }, { 4, QStringLiteral("Москвич") } });
+    QCOMPARE(combo.count(), 2);
+    QCOMPARE(combo.itemText(0), QStringLiteral("Москвич"));
+    QCOMPARE(combo.itemData(0).toInt(), 4);
+    QCOMPARE(combo.itemText(1), QStringLiteral("Лада"));
+    QCOMPARE(combo.itemData(1).toInt(), 9);
+    QCOMPARE(combo.currentIndex(), index);
+    QCOMPARE(combo.currentText(), text);
+}
+
+void TestFieldWidgets::lookupByIdent()
+{
+    QComboBox combo;
+    QCOMPARE(WidgetUtils::getLookupIdent(&combo), -1);
+    WidgetUtils::fillLookup(
+        &combo, { { 3, QStringLiteral("Седан") }, { 7, QStringLiteral("Купе") } });
+    WidgetUtils::setLookupIndex(&combo, 7);
+    QCOMPARE(combo.currentText(), QStringLiteral("Купе"));
+    QCOMPARE(WidgetUtils::getLookupIdent(&combo), 7);
+    WidgetUtils::setLookupIndex(&combo, 5);
+    QCOMPARE(combo.currentIndex(), -1);
+    QCOMPARE(WidgetUtils::getLookupIdent(&combo), -1);
+    combo.addItem(QStringLiteral("без номера"), QStringLiteral("x"));
+    combo.setCurrentIndex(2);
+    QCOMPARE(WidgetUtils::getLookupIdent(&combo), -1);
+}
+
+void TestFieldWidgets::lookupReal_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<bool>("withEmptyItem");
+    QTest::addColumn<Real>("value");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("known value") << false << false << Real(1.2) << 0 << "высокий";
+    QTest::newRow("unknown, empty item") << false << true << Real(7.0) << 3 << "";
+    QTest::newRow("unknown, editable") << true << false << Real(7.0) << 1 << "";
+    QTest::newRow("null, editable") << true << false << Real() << 1 << "";
+}
+
+void TestFieldWidgets::lookupReal()
+{
+    QFETCH(bool, editable);
+    QFETCH(bool, withEmptyItem);
+    QFETCH(Real, value);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+
+    const Coefficients catalog;
+    QComboBox combo;
+    combo.setEditable(editable);
+    combo.addItems(
+        { QStringLiteral("высокий"), QStringLiteral("средний"), QStringLiteral("низкий") });
+    if (withEmptyItem)
+        combo.addItem(QString());
+    combo.setCurrentIndex(1);
+
+    WidgetUtils::setLookupReal(&combo, catalog, value);
+    QCOMPARE(combo.currentIndex(), index);
+    QCOMPARE(combo.currentText(), text);
+
+    Real back(5.0);
+    WidgetUtils::getLookupReal(&combo, catalog, back);
+    if (text.isEmpty())
+        QVERIFY(back.isNull());
+    else
+        QCOMPARE(back.getVal(), value.getVal());
+}
+
+void TestFieldWidgets::mandatoryLabel_data()
+{
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("tooltip");
+
+    QTest::newRow("no reason") << QStringList()
+                               << "Нет описания причин по которым это значение отсутствует";
+    QTest::newRow("one reason") << QStringList { "Нет даты договора" } << "Нет даты договора";
+    QTest::newRow("two reasons")
+        << QStringList { "Нет даты договора", "Нет даты выпуска" }
+        << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
+           "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+           "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+           "p, li { white-space: pre-wrap; }\n</style></head><body style=\" "
+           "font-family:'Cantarell'; font-size:11pt; font-weight:400; font-style:normal;\">\n"
+           "<p>Нет даты договора</p><p>Нет даты выпуска</p></body></html>";
+}
+
+void TestFieldWidgets::mandatoryLabel()
+{
+    QFETCH(QStringList, messages);
+    QFETCH(QString, tooltip);
+
+    Informer* informer = Informer::getInstance();
+    const Informer::info_t item = Informer::COST_APPROACH_TIRE;
+    informer->clearMissing(item);
+    const Informer::info_t reasons[] = { Informer::AGREEMENT_DATE, Informer::VEHICLE_BUILD_DATE };
+    for (int i = 0; i < messages.size(); ++i)
+        informer->setMissing(item, reasons[i], messages[i], Informer::NULLVALUE);
+
+    QLabel label(QStringLiteral("12 000"));
+    WidgetUtils::fillMandatoryLabel(item, &label, QString());
+    QCOMPARE(label.toolTip(), tooltip);
+    QCOMPARE(label.pixmap(Qt::ReturnByValue).isNull(), messages.isEmpty());
+    if (!messages.isEmpty())
+        QCOMPARE(label.pixmap(Qt::ReturnByValue).toImage().pixelColor(5, 5), QColor(Qt::red));
+    informer->clearMissing(item);
+}
+
+void TestFieldWidgets::mandatoryLabelTextKeepsTooltip()
+{
+    QLabel label;
+    label.setToolTip(QStringLiteral("прежняя подсказка"));
+    WidgetUtils::fillMandatoryLabel(Informer::COST_APPROACH, &label, QStringLiteral("1 500"));
+    QCOMPARE(label.text(), QStringLiteral("1 500"));
+    QCOMPARE(label.toolTip(), QStringLiteral("прежняя подсказка"));
+}
+
+void TestFieldWidgets::russianTranslationBesideTheLibrary()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/KelmoraW_ru.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCOMPARE(PlainTextEditWidget::tr("Boilerplate text"), QStringLiteral("Типовой текст"));
+    QCOMPARE(
+        QCoreApplication::translate("LogoWidget", "Open logo"), QStringLiteral("Открыть логотип"));
+    QCOMPARE(
+        QCoreApplication::translate("CatalogUpdater", "Warning"), QStringLiteral("Предупреждение"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestFieldWidgets)
+#include "tst_fieldwidgets.moc"

@@ -1,0 +1,38 @@
+#include "widgettesting.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace WidgetTesting {
+
+bool showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window);
+}
+
+QString focusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+QStringList tabChain(int count)
+{
+    QStringList names { focusName() };
+    // A date field takes Tab to its next section first: a few presses more
+    // than fields, each field counted once.
+    for (int presses = 0; names.size() <= count && presses < 4 * count; ++presses) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            break;
+        QTest::keyClick(focus, Qt::Key_Tab);
+        if (focusName() != names.last())
+            names << focusName();
+    }
+    return names;
+}
+
+} // namespace WidgetTesting
