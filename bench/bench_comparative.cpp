@@ -45,7 +45,8 @@ void fill(EvaluationAnalogix& x, int lines)
         t.setYear(i, 2000 + i % 15);
         t.setMileage(i, Real(20000 + (i * 7919) % 200000));
         Money price;
-        t.setPriceSource(i, price.let(static_cast<long long>(30000000 + (i * 104729LL) % 90000000)));
+        t.setPriceSource(
+            i, price.let(static_cast<long long>(30000000 + (i * 104729LL) % 90000000)));
     }
     const QList<CorrectionTable*> tables = x.correctionTables();
     for (CorrectionTable* table : tables) {
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
                .arg(QStringLiteral("regr. ms"), 10)
                .arg(QStringLiteral("average ms"), 11)
                .arg(QStringLiteral("refresh ms"), 11);
-    for (int lines : {100, 1000, 5000}) {
+    for (int lines : { 100, 1000, 5000 }) {
         EvaluationTagStorage store;
         Torvane tv(store);
         EvaluationAnalogix x(tv);
@@ -111,9 +112,8 @@ int main(int argc, char** argv)
                 checksum += t.getPrice(i, price).isNull() ? 0 : 1;
         });
         int order = 0;
-        const double sort = timed([&] {
-            t.sortByPrice(order++ % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
-        });
+        const double sort
+            = timed([&] { t.sortByPrice(order++ % 2 ? Qt::DescendingOrder : Qt::AscendingOrder); });
         RegressionMethod& rm = x.getRegressionMethod();
         const double regression = timed([&] {
             if (rm.isBestApproximation())

@@ -1,10 +1,10 @@
 #include "analogtable.h"
 
-#include "numberguard.h"
 #include "analogtablevariationseries.h"
 #include "correctiontable.h"
 #include "evaluationanalogix.h"
 #include "marketcorrection.h"
+#include "numberguard.h"
 #include "sample.h"
 
 #include "base/tagutils.h"
@@ -33,9 +33,11 @@ QVector<int> stableOrder(const QVector<Key>& keys, Qt::SortOrder order, Less les
     for (int i = 0; i < index.size(); ++i)
         index[i] = i;
     if (order == Qt::AscendingOrder)
-        std::stable_sort(index.begin(), index.end(), [&](int a, int b) { return less(keys[a], keys[b]); });
+        std::stable_sort(
+            index.begin(), index.end(), [&](int a, int b) { return less(keys[a], keys[b]); });
     else
-        std::stable_sort(index.begin(), index.end(), [&](int a, int b) { return less(keys[b], keys[a]); });
+        std::stable_sort(
+            index.begin(), index.end(), [&](int a, int b) { return less(keys[b], keys[a]); });
     return index;
 }
 
@@ -173,26 +175,105 @@ void AnalogTable::setText(int i, QString tableline_t::*field, const QString& val
     setChanged();
 }
 
-QString& AnalogTable::getModel(int i, QString& out) const { return getText(i, &tableline_t::model, out); }
-void AnalogTable::setModel(int i, const QString& val) { setText(i, &tableline_t::model, val); }
-QString& AnalogTable::getBrand(int i, QString& out) const { return getText(i, &tableline_t::brand, out); }
-void AnalogTable::setBrand(int i, const QString& val) { setText(i, &tableline_t::brand, val); }
-QString& AnalogTable::getEquipment(int i, QString& out) const { return getText(i, &tableline_t::equipment, out); }
-void AnalogTable::setEquipment(int i, const QString& val) { setText(i, &tableline_t::equipment, val); }
-QString& AnalogTable::getBody(int i, QString& out) const { return getText(i, &tableline_t::body, out); }
-void AnalogTable::setBody(int i, const QString& val) { setText(i, &tableline_t::body, val); }
-QString& AnalogTable::getTransmission(int i, QString& out) const { return getText(i, &tableline_t::trans, out); }
-void AnalogTable::setTransmission(int i, const QString& val) { setText(i, &tableline_t::trans, val); }
-QString& AnalogTable::getCondition(int i, QString& out) const { return getText(i, &tableline_t::cond, out); }
-void AnalogTable::setCondition(int i, const QString& val) { setText(i, &tableline_t::cond, val); }
-QString& AnalogTable::getActuality(int i, QString& out) const { return getText(i, &tableline_t::actuality, out); }
-void AnalogTable::setActuality(int i, const QString& val) { setText(i, &tableline_t::actuality, val); }
-QString& AnalogTable::getState(int i, QString& out) const { return getText(i, &tableline_t::state, out); }
-void AnalogTable::setState(int i, const QString& val) { setText(i, &tableline_t::state, val); }
-QString& AnalogTable::getSource(int i, QString& out) const { return getText(i, &tableline_t::source, out); }
-void AnalogTable::setSource(int i, const QString& val) { setText(i, &tableline_t::source, val); }
-QString& AnalogTable::getLocation(int i, QString& out) const { return getText(i, &tableline_t::location, out); }
-void AnalogTable::setLocation(int i, const QString& val) { setText(i, &tableline_t::location, val); }
+QString& AnalogTable::getModel(int i, QString& out) const
+{
+    return getText(i, &tableline_t::model, out);
+}
+
+void AnalogTable::setModel(int i, const QString& val)
+{
+    setText(i, &tableline_t::model, val);
+}
+
+QString& AnalogTable::getBrand(int i, QString& out) const
+{
+    return getText(i, &tableline_t::brand, out);
+}
+
+void AnalogTable::setBrand(int i, const QString& val)
+{
+    setText(i, &tableline_t::brand, val);
+}
+
+QString& AnalogTable::getEquipment(int i, QString& out) const
+{
+    return getText(i, &tableline_t::equipment, out);
+}
+
+void AnalogTable::setEquipment(int i, const QString& val)
+{
+    setText(i, &tableline_t::equipment, val);
+}
+
+QString& AnalogTable::getBody(int i, QString& out) const
+{
+    return getText(i, &tableline_t::body, out);
+}
+
+void AnalogTable::setBody(int i, const QString& val)
+{
+    setText(i, &tableline_t::body, val);
+}
+
+QString& AnalogTable::getTransmission(int i, QString& out) const
+{
+    return getText(i, &tableline_t::trans, out);
+}
+
+void AnalogTable::setTransmission(int i, const QString& val)
+{
+    setText(i, &tableline_t::trans, val);
+}
+
+QString& AnalogTable::getCondition(int i, QString& out) const
+{
+    return getText(i, &tableline_t::cond, out);
+}
+
+void AnalogTable::setCondition(int i, const QString& val)
+{
+    setText(i, &tableline_t::cond, val);
+}
+
+QString& AnalogTable::getActuality(int i, QString& out) const
+{
+    return getText(i, &tableline_t::actuality, out);
+}
+
+void AnalogTable::setActuality(int i, const QString& val)
+{
+    setText(i, &tableline_t::actuality, val);
+}
+
+QString& AnalogTable::getState(int i, QString& out) const
+{
+    return getText(i, &tableline_t::state, out);
+}
+
+void AnalogTable::setState(int i, const QString& val)
+{
+    setText(i, &tableline_t::state, val);
+}
+
+QString& AnalogTable::getSource(int i, QString& out) const
+{
+    return getText(i, &tableline_t::source, out);
+}
+
+void AnalogTable::setSource(int i, const QString& val)
+{
+    setText(i, &tableline_t::source, val);
+}
+
+QString& AnalogTable::getLocation(int i, QString& out) const
+{
+    return getText(i, &tableline_t::location, out);
+}
+
+void AnalogTable::setLocation(int i, const QString& val)
+{
+    setText(i, &tableline_t::location, val);
+}
 
 int AnalogTable::getYear(int i) const
 {
@@ -323,7 +404,8 @@ bool AnalogTable::save(QIODevice& out)
         out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyYear, i, name), l.year, line));
         out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyPower, i, name), l.power, line));
         out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyMileage, i, name), l.mileage, line));
-        out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyPriceSource, i, name), l.priceSrc, line));
+        out.write(
+            TagUtils::mkTagLine(TagUtils::appendIndex(keyPriceSource, i, name), l.priceSrc, line));
     }
     return true;
 }
@@ -463,8 +545,15 @@ Real& AnalogTable::getAgeRange(Real& out, bool isAll, bool max) const
     return out;
 }
 
-Real& AnalogTable::getMinAge(Real& out, bool isAll) const { return getAgeRange(out, isAll, false); }
-Real& AnalogTable::getMaxAge(Real& out, bool isAll) const { return getAgeRange(out, isAll, true); }
+Real& AnalogTable::getMinAge(Real& out, bool isAll) const
+{
+    return getAgeRange(out, isAll, false);
+}
+
+Real& AnalogTable::getMaxAge(Real& out, bool isAll) const
+{
+    return getAgeRange(out, isAll, true);
+}
 
 Real& AnalogTable::getMileageRange(Real& out, bool isAll, bool max) const
 {
@@ -478,8 +567,15 @@ Real& AnalogTable::getMileageRange(Real& out, bool isAll, bool max) const
     return out;
 }
 
-Real& AnalogTable::getMinMileage(Real& out, bool isAll) const { return getMileageRange(out, isAll, false); }
-Real& AnalogTable::getMaxMileage(Real& out, bool isAll) const { return getMileageRange(out, isAll, true); }
+Real& AnalogTable::getMinMileage(Real& out, bool isAll) const
+{
+    return getMileageRange(out, isAll, false);
+}
+
+Real& AnalogTable::getMaxMileage(Real& out, bool isAll) const
+{
+    return getMileageRange(out, isAll, true);
+}
 
 Real& AnalogTable::getCorrection(int i, Real& out) const
 {
@@ -566,8 +662,15 @@ Money& AnalogTable::getPriceRange(Money& out, bool isAll, bool max) const
     return out;
 }
 
-Money& AnalogTable::getMinPrice(Money& out, bool isAll) const { return getPriceRange(out, isAll, false); }
-Money& AnalogTable::getMaxPrice(Money& out, bool isAll) const { return getPriceRange(out, isAll, true); }
+Money& AnalogTable::getMinPrice(Money& out, bool isAll) const
+{
+    return getPriceRange(out, isAll, false);
+}
+
+Money& AnalogTable::getMaxPrice(Money& out, bool isAll) const
+{
+    return getPriceRange(out, isAll, true);
+}
 
 Sample& AnalogTable::getSample(Sample& out) const
 {
@@ -625,21 +728,56 @@ void AnalogTable::sortByValue(Qt::SortOrder order, valuefunc_t value)
     }));
 }
 
-void AnalogTable::sortByModel(Qt::SortOrder order) { sort(order, modelGetter); }
-void AnalogTable::sortByBrand(Qt::SortOrder order) { sort(order, brandGetter); }
-void AnalogTable::sortByEquipment(Qt::SortOrder order) { sort(order, eqGetter); }
-void AnalogTable::sortByBody(Qt::SortOrder order) { sort(order, bodyGetter); }
-void AnalogTable::sortByTransmission(Qt::SortOrder order) { sort(order, transGetter); }
-void AnalogTable::sortByCondition(Qt::SortOrder order) { sort(order, condGetter); }
-void AnalogTable::sortByActuality(Qt::SortOrder order) { sort(order, actGetter); }
-void AnalogTable::sortByState(Qt::SortOrder order) { sort(order, stateGetter); }
-void AnalogTable::sortByLocation(Qt::SortOrder order) { sort(order, locationGetter); }
+void AnalogTable::sortByModel(Qt::SortOrder order)
+{
+    sort(order, modelGetter);
+}
+
+void AnalogTable::sortByBrand(Qt::SortOrder order)
+{
+    sort(order, brandGetter);
+}
+
+void AnalogTable::sortByEquipment(Qt::SortOrder order)
+{
+    sort(order, eqGetter);
+}
+
+void AnalogTable::sortByBody(Qt::SortOrder order)
+{
+    sort(order, bodyGetter);
+}
+
+void AnalogTable::sortByTransmission(Qt::SortOrder order)
+{
+    sort(order, transGetter);
+}
+
+void AnalogTable::sortByCondition(Qt::SortOrder order)
+{
+    sort(order, condGetter);
+}
+
+void AnalogTable::sortByActuality(Qt::SortOrder order)
+{
+    sort(order, actGetter);
+}
+
+void AnalogTable::sortByState(Qt::SortOrder order)
+{
+    sort(order, stateGetter);
+}
+
+void AnalogTable::sortByLocation(Qt::SortOrder order)
+{
+    sort(order, locationGetter);
+}
 
 void AnalogTable::sortByYear(Qt::SortOrder order)
 {
     sortByValue(order, [](const AnalogTable& t, int i) {
         const int year = t.getYear(i);
-        return sortvalue_t{year != -1, static_cast<double>(year)};
+        return sortvalue_t { year != -1, static_cast<double>(year) };
     });
 }
 
@@ -648,7 +786,7 @@ void AnalogTable::sortByAge(Qt::SortOrder order)
     sortByValue(order, [](const AnalogTable& t, int i) {
         Real age;
         t.getAge(i, age);
-        return sortvalue_t{!age.isNull(), age.isNull() ? 0.0 : age.getVal()};
+        return sortvalue_t { !age.isNull(), age.isNull() ? 0.0 : age.getVal() };
     });
 }
 
@@ -657,7 +795,7 @@ void AnalogTable::sortByPower(Qt::SortOrder order)
     sortByValue(order, [](const AnalogTable& t, int i) {
         Real power;
         t.getPower(i, power);
-        return sortvalue_t{!power.isNull(), power.isNull() ? 0.0 : power.getVal()};
+        return sortvalue_t { !power.isNull(), power.isNull() ? 0.0 : power.getVal() };
     });
 }
 
@@ -666,7 +804,7 @@ void AnalogTable::sortByMileage(Qt::SortOrder order)
     sortByValue(order, [](const AnalogTable& t, int i) {
         Real mileage;
         t.getMileage(i, mileage);
-        return sortvalue_t{!mileage.isNull(), mileage.isNull() ? 0.0 : mileage.getVal()};
+        return sortvalue_t { !mileage.isNull(), mileage.isNull() ? 0.0 : mileage.getVal() };
     });
 }
 
@@ -675,7 +813,7 @@ void AnalogTable::sortByPrice(Qt::SortOrder order)
     sortByValue(order, [](const AnalogTable& t, int i) {
         Money price;
         t.getPrice(i, price);
-        return sortvalue_t{!price.isNull(), price.isNull() ? 0.0 : price.getRubles()};
+        return sortvalue_t { !price.isNull(), price.isNull() ? 0.0 : price.getRubles() };
     });
 }
 
@@ -684,19 +822,54 @@ void AnalogTable::sortByPriceSrc(Qt::SortOrder order)
     sortByValue(order, [](const AnalogTable& t, int i) {
         Money price;
         t.getPriceSource(i, price);
-        return sortvalue_t{!price.isNull(), price.isNull() ? 0.0 : price.getRubles()};
+        return sortvalue_t { !price.isNull(), price.isNull() ? 0.0 : price.getRubles() };
     });
 }
 
-QString& AnalogTable::modelGetter(const AnalogTable& table, int i, QString& key) { return table.getModel(i, key); }
-QString& AnalogTable::brandGetter(const AnalogTable& table, int i, QString& key) { return table.getBrand(i, key); }
-QString& AnalogTable::eqGetter(const AnalogTable& table, int i, QString& key) { return table.getEquipment(i, key); }
-QString& AnalogTable::bodyGetter(const AnalogTable& table, int i, QString& key) { return table.getBody(i, key); }
-QString& AnalogTable::transGetter(const AnalogTable& table, int i, QString& key) { return table.getTransmission(i, key); }
-QString& AnalogTable::condGetter(const AnalogTable& table, int i, QString& key) { return table.getCondition(i, key); }
-QString& AnalogTable::actGetter(const AnalogTable& table, int i, QString& key) { return table.getActuality(i, key); }
-QString& AnalogTable::stateGetter(const AnalogTable& table, int i, QString& key) { return table.getState(i, key); }
-QString& AnalogTable::locationGetter(const AnalogTable& table, int i, QString& key) { return table.getLocation(i, key); }
+QString& AnalogTable::modelGetter(const AnalogTable& table, int i, QString& key)
+{
+    return table.getModel(i, key);
+}
+
+QString& AnalogTable::brandGetter(const AnalogTable& table, int i, QString& key)
+{
+    return table.getBrand(i, key);
+}
+
+QString& AnalogTable::eqGetter(const AnalogTable& table, int i, QString& key)
+{
+    return table.getEquipment(i, key);
+}
+
+QString& AnalogTable::bodyGetter(const AnalogTable& table, int i, QString& key)
+{
+    return table.getBody(i, key);
+}
+
+QString& AnalogTable::transGetter(const AnalogTable& table, int i, QString& key)
+{
+    return table.getTransmission(i, key);
+}
+
+QString& AnalogTable::condGetter(const AnalogTable& table, int i, QString& key)
+{
+    return table.getCondition(i, key);
+}
+
+QString& AnalogTable::actGetter(const AnalogTable& table, int i, QString& key)
+{
+    return table.getActuality(i, key);
+}
+
+QString& AnalogTable::stateGetter(const AnalogTable& table, int i, QString& key)
+{
+    return table.getState(i, key);
+}
+
+QString& AnalogTable::locationGetter(const AnalogTable& table, int i, QString& key)
+{
+    return table.getLocation(i, key);
+}
 
 QString& AnalogTable::yearGetter(const AnalogTable& table, int i, QString& key)
 {

@@ -25,7 +25,8 @@ QString& ApproxExp::getEquation(QString& out, equationform_t form) const
     A.toString(a, true);
     B.toString(b, true);
     if (form == HTML)
-        out = htmlDocument(QStringLiteral("f(x) = %1 * e").arg(a) + superscriptStart + QStringLiteral(" %1 * x").arg(b) + superscriptEnd);
+        out = htmlDocument(QStringLiteral("f(x) = %1 * e").arg(a) + superscriptStart
+            + QStringLiteral(" %1 * x").arg(b) + superscriptEnd);
     else
         out = QStringLiteral("f(x) = %1 * exp(%2 * x) ").arg(a, b);
     return out;

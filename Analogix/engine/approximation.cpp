@@ -4,7 +4,8 @@
 
 #include "base/torvaexception.h"
 
-const QString Approximation::superscriptStart = QStringLiteral("<span style=\"vertical-align:super; font-size:12pt;\">");
+const QString Approximation::superscriptStart
+    = QStringLiteral("<span style=\"vertical-align:super; font-size:12pt;\">");
 const QString Approximation::superscriptEnd = QStringLiteral("</span>");
 
 Approximation::Approximation()
@@ -130,10 +131,12 @@ void Approximation::expandRange(const Real& age)
 QString Approximation::htmlDocument(const QString& paragraph)
 {
     return QStringLiteral(
-               "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+               "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
+               "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
                "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
                "p, li { white-space: pre-wrap; }\n"
-               "</style></head><body style=\" font-family:'Sans'; font-size:10pt; font-weight:400; font-style:normal;\">\n"
+               "</style></head><body style=\" font-family:'Sans'; font-size:10pt; font-weight:400; "
+               "font-style:normal;\">\n"
                "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px;"
                "-qt-block-indent:0; text-indent:0px;\">")
         + paragraph + QStringLiteral("</p></body></html>");

@@ -25,7 +25,8 @@ QString& ApproxPow::getEquation(QString& out, equationform_t form) const
     A.toString(a, true);
     B.toString(b, true);
     if (form == HTML)
-        out = htmlDocument(QStringLiteral("f(x) = %1 * x").arg(a) + superscriptStart + QStringLiteral(" %1").arg(b) + superscriptEnd);
+        out = htmlDocument(QStringLiteral("f(x) = %1 * x").arg(a) + superscriptStart
+            + QStringLiteral(" %1").arg(b) + superscriptEnd);
     else
         out = QStringLiteral("f(x) = %1 * pow(x, %2) ").arg(a, b);
     return out;

@@ -21,9 +21,7 @@ bool AverageMethod::getTag(const QString&, QString&, tagflag_t)
     return false;
 }
 
-void AverageMethod::calc()
-{
-}
+void AverageMethod::calc() { }
 
 void AverageMethod::calc1phase()
 {

@@ -17,7 +17,8 @@ CorrectionTable::CorrectionTable(EvaluationAnalogix& oru, const QString& kindWor
     , __tagPrefix(QStringLiteral("СП_ТАБЛ_КОРР_") + kindWord)
     , keyLine(__tagPrefix + QStringLiteral("_СТРОКА"))
     , keyName(__tagPrefix + QStringLiteral("_НАЗВАНИЕ"))
-    , keyCost(__tagPrefix + (mode == COST_ONLY ? QStringLiteral("_КОРРЕКТИРОВКА") : QStringLiteral("_ЦЕНА")))
+    , keyCost(__tagPrefix
+          + (mode == COST_ONLY ? QStringLiteral("_КОРРЕКТИРОВКА") : QStringLiteral("_ЦЕНА")))
     , keyCorrection(mode == COST_ONLY ? QString() : __tagPrefix + QStringLiteral("_КОРРЕКТИРОВКА"))
 {
 }
@@ -37,7 +38,8 @@ bool CorrectionTable::save(QIODevice& out)
             cost.let(0LL);
         out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyCost, i, name), cost, line));
         if (!keyCorrection.isEmpty() && !row.correction.isNull())
-            out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyCorrection, i, name), row.correction, line));
+            out.write(TagUtils::mkTagLine(
+                TagUtils::appendIndex(keyCorrection, i, name), row.correction, line));
     }
     return true;
 }
@@ -50,7 +52,8 @@ void CorrectionTable::loadFromStorage()
     QString name;
     QString text;
     for (int i = 0;; ++i) {
-        if (!TagUtils::parseBool(store.getTag(TagUtils::appendIndex(keyLine, i, name), text), nullptr))
+        if (!TagUtils::parseBool(
+                store.getTag(TagUtils::appendIndex(keyLine, i, name), text), nullptr))
             break;
         tableline_t row;
         store.getTag(TagUtils::appendIndex(keyName, i, name), row.name);

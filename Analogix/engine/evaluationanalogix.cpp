@@ -56,7 +56,7 @@ EvaluationAnalogix::~EvaluationAnalogix()
 
 QList<CorrectionTable*> EvaluationAnalogix::correctionTables()
 {
-    return {&mct, &ect, &bct, &pct, &tct, &cct, &lct, &sct, &act};
+    return { &mct, &ect, &bct, &pct, &tct, &cct, &lct, &sct, &act };
 }
 
 bool EvaluationAnalogix::getTag(const QString& tag, QString& value, tagflag_t flags)
@@ -190,7 +190,8 @@ Money& EvaluationAnalogix::getCost(Money& cost)
     getRepareCost(repair);
     cost.letNull();
     if (repair.isNull())
-        Informer::getInstance()->setMissing(Informer::COMP_APPROACH, Informer::REPARE_COST, QString(), Informer::NULLVALUE);
+        Informer::getInstance()->setMissing(
+            Informer::COMP_APPROACH, Informer::REPARE_COST, QString(), Informer::NULLVALUE);
     if (full.isNull() || repair.isNull())
         return cost;
     cost = full - repair;
@@ -260,10 +261,25 @@ void EvaluationAnalogix::setMethod(method_t m)
     method = m;
 }
 
-Money& EvaluationAnalogix::getMinPrice(Money& out) const { return at->getMinPrice(out, false); }
-Money& EvaluationAnalogix::getMaxPrice(Money& out) const { return at->getMaxPrice(out, false); }
-Money& EvaluationAnalogix::getMinPriceMarket(Money& out) const { return at->getMinPrice(out, true); }
-Money& EvaluationAnalogix::getMaxPriceMarket(Money& out) const { return at->getMaxPrice(out, true); }
+Money& EvaluationAnalogix::getMinPrice(Money& out) const
+{
+    return at->getMinPrice(out, false);
+}
+
+Money& EvaluationAnalogix::getMaxPrice(Money& out) const
+{
+    return at->getMaxPrice(out, false);
+}
+
+Money& EvaluationAnalogix::getMinPriceMarket(Money& out) const
+{
+    return at->getMinPrice(out, true);
+}
+
+Money& EvaluationAnalogix::getMaxPriceMarket(Money& out) const
+{
+    return at->getMaxPrice(out, true);
+}
 
 Money& EvaluationAnalogix::getPriceSY(Money& out, bool max) const
 {
@@ -285,8 +301,15 @@ Money& EvaluationAnalogix::getPriceSY(Money& out, bool max) const
     return out;
 }
 
-Money& EvaluationAnalogix::getMinPriceSY(Money& out) const { return getPriceSY(out, false); }
-Money& EvaluationAnalogix::getMaxPriceSY(Money& out) const { return getPriceSY(out, true); }
+Money& EvaluationAnalogix::getMinPriceSY(Money& out) const
+{
+    return getPriceSY(out, false);
+}
+
+Money& EvaluationAnalogix::getMaxPriceSY(Money& out) const
+{
+    return getPriceSY(out, true);
+}
 
 int EvaluationAnalogix::getYearRange(bool isAll, bool max) const
 {
@@ -301,10 +324,25 @@ int EvaluationAnalogix::getYearRange(bool isAll, bool max) const
     return result;
 }
 
-int EvaluationAnalogix::getMinYear() const { return getYearRange(false, false); }
-int EvaluationAnalogix::getMaxYear() const { return getYearRange(false, true); }
-int EvaluationAnalogix::getMinYearMarket() const { return getYearRange(true, false); }
-int EvaluationAnalogix::getMaxYearMarket() const { return getYearRange(true, true); }
+int EvaluationAnalogix::getMinYear() const
+{
+    return getYearRange(false, false);
+}
+
+int EvaluationAnalogix::getMaxYear() const
+{
+    return getYearRange(false, true);
+}
+
+int EvaluationAnalogix::getMinYearMarket() const
+{
+    return getYearRange(true, false);
+}
+
+int EvaluationAnalogix::getMaxYearMarket() const
+{
+    return getYearRange(true, true);
+}
 
 EvaluationStorage& EvaluationAnalogix::getStorage() const
 {
@@ -316,26 +354,117 @@ Torvane& EvaluationAnalogix::TV() const
     return __tv;
 }
 
-AnalogTable& EvaluationAnalogix::getAnalogTable() const { return *at; }
-ModelCorrectionTable& EvaluationAnalogix::getModelCorrectionTable() { return mct; }
-const ModelCorrectionTable& EvaluationAnalogix::getModelCorrectionTable() const { return mct; }
-EquipmentCorrectionTable& EvaluationAnalogix::getEquipmentCorrectionTable() { return ect; }
-const EquipmentCorrectionTable& EvaluationAnalogix::getEquipmentCorrectionTable() const { return ect; }
-BodyCorrectionTable& EvaluationAnalogix::getBodyCorrectionTable() { return bct; }
-const BodyCorrectionTable& EvaluationAnalogix::getBodyCorrectionTable() const { return bct; }
-PowerCorrectionTable& EvaluationAnalogix::getPowerCorrectionTable() { return pct; }
-const PowerCorrectionTable& EvaluationAnalogix::getPowerCorrectionTable() const { return pct; }
-TransmissionCorrectionTable& EvaluationAnalogix::getTransmissionCorrectionTable() { return tct; }
-const TransmissionCorrectionTable& EvaluationAnalogix::getTransmissionCorrectionTable() const { return tct; }
-ConditionCorrectionTable& EvaluationAnalogix::getConditionCorrectionTable() { return cct; }
-const ConditionCorrectionTable& EvaluationAnalogix::getConditionCorrectionTable() const { return cct; }
-LocationCorrectionTable& EvaluationAnalogix::getLocationCorrectionTable() { return lct; }
-const LocationCorrectionTable& EvaluationAnalogix::getLocationCorrectionTable() const { return lct; }
-StateCorrectionTable& EvaluationAnalogix::getStateCorrectionTable() { return sct; }
-const StateCorrectionTable& EvaluationAnalogix::getStateCorrectionTable() const { return sct; }
-ActualityCorrectionTable& EvaluationAnalogix::getActualityCorrectionTable() { return act; }
-const ActualityCorrectionTable& EvaluationAnalogix::getActualityCorrectionTable() const { return act; }
-MarketCorrection& EvaluationAnalogix::getMarketCorrection() { return market; }
-const MarketCorrection& EvaluationAnalogix::getMarketCorrection() const { return market; }
-RegressionMethod& EvaluationAnalogix::getRegressionMethod() { return rm; }
-AverageMethod& EvaluationAnalogix::getAverageMethod() { return am; }
+AnalogTable& EvaluationAnalogix::getAnalogTable() const
+{
+    return *at;
+}
+
+ModelCorrectionTable& EvaluationAnalogix::getModelCorrectionTable()
+{
+    return mct;
+}
+
+const ModelCorrectionTable& EvaluationAnalogix::getModelCorrectionTable() const
+{
+    return mct;
+}
+
+EquipmentCorrectionTable& EvaluationAnalogix::getEquipmentCorrectionTable()
+{
+    return ect;
+}
+
+const EquipmentCorrectionTable& EvaluationAnalogix::getEquipmentCorrectionTable() const
+{
+    return ect;
+}
+
+BodyCorrectionTable& EvaluationAnalogix::getBodyCorrectionTable()
+{
+    return bct;
+}
+
+const BodyCorrectionTable& EvaluationAnalogix::getBodyCorrectionTable() const
+{
+    return bct;
+}
+
+PowerCorrectionTable& EvaluationAnalogix::getPowerCorrectionTable()
+{
+    return pct;
+}
+
+const PowerCorrectionTable& EvaluationAnalogix::getPowerCorrectionTable() const
+{
+    return pct;
+}
+
+TransmissionCorrectionTable& EvaluationAnalogix::getTransmissionCorrectionTable()
+{
+    return tct;
+}
+
+const TransmissionCorrectionTable& EvaluationAnalogix::getTransmissionCorrectionTable() const
+{
+    return tct;
+}
+
+ConditionCorrectionTable& EvaluationAnalogix::getConditionCorrectionTable()
+{
+    return cct;
+}
+
+const ConditionCorrectionTable& EvaluationAnalogix::getConditionCorrectionTable() const
+{
+    return cct;
+}
+
+LocationCorrectionTable& EvaluationAnalogix::getLocationCorrectionTable()
+{
+    return lct;
+}
+
+const LocationCorrectionTable& EvaluationAnalogix::getLocationCorrectionTable() const
+{
+    return lct;
+}
+
+StateCorrectionTable& EvaluationAnalogix::getStateCorrectionTable()
+{
+    return sct;
+}
+
+const StateCorrectionTable& EvaluationAnalogix::getStateCorrectionTable() const
+{
+    return sct;
+}
+
+ActualityCorrectionTable& EvaluationAnalogix::getActualityCorrectionTable()
+{
+    return act;
+}
+
+const ActualityCorrectionTable& EvaluationAnalogix::getActualityCorrectionTable() const
+{
+    return act;
+}
+
+MarketCorrection& EvaluationAnalogix::getMarketCorrection()
+{
+    return market;
+}
+
+const MarketCorrection& EvaluationAnalogix::getMarketCorrection() const
+{
+    return market;
+}
+
+RegressionMethod& EvaluationAnalogix::getRegressionMethod()
+{
+    return rm;
+}
+
+AverageMethod& EvaluationAnalogix::getAverageMethod()
+{
+    return am;
+}

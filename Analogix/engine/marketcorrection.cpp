@@ -50,7 +50,8 @@ void MarketCorrection::loadFromStorage()
     store.getTag(keyPercent, percent);
     NumberGuard::finiteOrNull(percent);
     store.getTag(keyAmount, amount);
-    correctionMode = store.getTag(keyMode, text) == valModeAmount ? MARKET_CORRECTION_AMOUNT : MARKET_CORRECTION_PERCENT;
+    correctionMode = store.getTag(keyMode, text) == valModeAmount ? MARKET_CORRECTION_AMOUNT
+                                                                  : MARKET_CORRECTION_PERCENT;
 }
 
 void MarketCorrection::clear()

@@ -62,7 +62,8 @@ bool RegressionMethod::isBestApproximation()
         if (!curve->getR2(r2).isNull())
             return true;
     }
-    Informer::getInstance()->setMissing(Informer::COMP_APPROACH_APPROX, Informer::NONE, QString(), Informer::NULLVALUE);
+    Informer::getInstance()->setMissing(
+        Informer::COMP_APPROACH_APPROX, Informer::NONE, QString(), Informer::NULLVALUE);
     return false;
 }
 
@@ -103,11 +104,14 @@ Money& RegressionMethod::getFullCost(Money& out)
         return out;
     }
     if (!built.isValid())
-        informer.setMissing(Informer::COMP_APPROACH_ANALOG, Informer::VEHICLE_BUILD_DATE, QString(), Informer::NULLVALUE);
+        informer.setMissing(Informer::COMP_APPROACH_ANALOG, Informer::VEHICLE_BUILD_DATE, QString(),
+            Informer::NULLVALUE);
     if (!agreed.isValid())
-        informer.setMissing(Informer::COMP_APPROACH_ANALOG, Informer::AGREEMENT_DATE, QString(), Informer::NULLVALUE);
+        informer.setMissing(Informer::COMP_APPROACH_ANALOG, Informer::AGREEMENT_DATE, QString(),
+            Informer::NULLVALUE);
     if (!curve)
-        informer.setMissing(Informer::COMP_APPROACH_ANALOG, Informer::COMP_APPROACH_APPROX, QString(), Informer::NULLVALUE);
+        informer.setMissing(Informer::COMP_APPROACH_ANALOG, Informer::COMP_APPROACH_APPROX,
+            QString(), Informer::NULLVALUE);
     return out;
 }
 
