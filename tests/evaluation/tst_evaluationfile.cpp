@@ -487,7 +487,7 @@ void TestEvaluationFile::savedEvaluationReadsBackWhole_data()
     QTest::addColumn<int>("photos");
 
     QTest::newRow("an analysis text of tens of megabytes") << 20 * 1024 * 1024 << 1;
-    QTest::newRow("more photographs than a load could decode") << 1000 << 240;
+    QTest::newRow("more photographs than a load could decode") << 1000 << 260;
 }
 
 void TestEvaluationFile::savedEvaluationReadsBackWhole()
