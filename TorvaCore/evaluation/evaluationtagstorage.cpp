@@ -163,6 +163,8 @@ bool parseFileReal(const QString& text, Real& value)
 // The exact inverse of the escaping of TagUtils::mkTagLine.
 QString unescape(const QString& raw)
 {
+    if (!raw.contains(QLatin1Char('\\')))
+        return raw;
     QString text;
     text.reserve(raw.size());
     for (int i = 0; i < raw.size(); ++i) {

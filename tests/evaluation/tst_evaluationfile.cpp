@@ -440,21 +440,23 @@ void TestEvaluationFile::hostileContainers()
 void TestEvaluationFile::hugeTagList_data()
 {
     QTest::addColumn<int>("size");
+    QTest::addColumn<int>("lineSize");
     QTest::addColumn<bool>("opens");
 
-    QTest::newRow("100 MB read whole") << 100 * 1024 * 1024 << true;
-    QTest::newRow("beyond the bound") << 257 * 1024 * 1024 << false;
+    QTest::newRow("100 MB read whole") << 100 * 1024 * 1024 << 1000 * 1000 << true;
+    QTest::newRow("one line beyond the bound") << 257 * 1024 * 1024 << 257 * 1024 * 1024 << false;
 }
 
 void TestEvaluationFile::hugeTagList()
 {
     QFETCH(int, size);
+    QFETCH(int, lineSize);
     QFETCH(bool, opens);
 
     QByteArray list;
-    list.reserve(size + 2000);
+    list.reserve(size + lineSize + 2000);
     list += "FIRST=1\n";
-    const QByteArray line = QByteArray("ИМЯ=") + QByteArray(1000 * 1000, 'x') + '\n';
+    const QByteArray line = QByteArray("ИМЯ=") + QByteArray(lineSize, 'x') + '\n';
     while (list.size() < size)
         list += line;
     list += "LAST=1\n";
@@ -466,7 +468,7 @@ void TestEvaluationFile::hugeTagList()
     QString value;
     if (opens) {
         QCOMPARE(store->getTag(QStringLiteral("FIRST"), value), QStringLiteral("1"));
-        QCOMPARE(store->getTag(QStringLiteral("ИМЯ"), value).size(), 1000 * 1000);
+        QCOMPARE(store->getTag(QStringLiteral("ИМЯ"), value).size(), lineSize);
         QCOMPARE(store->getTag(QStringLiteral("LAST"), value), QStringLiteral("1"));
         QCOMPARE(store->getPhotoCount(), 1);
         QCOMPARE(store->getFileError(), QString());
