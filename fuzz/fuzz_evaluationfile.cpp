@@ -1,8 +1,10 @@
 #include "evaluation/evaluationtagstorage.h"
+#include "base/real.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QPixmap>
 
 #include <sanitizer/lsan_interface.h>
 
@@ -33,6 +35,18 @@ public:
         clear();
         QString name = QStringLiteral("photo/photo1.jpg");
         loadPhoto(0, name, in);
+    }
+
+    // A load keeps the photographs' data only; what the program shows and
+    // reads afterwards is decoded and parsed here.
+    void useWhatWasRead()
+    {
+        QPixmap picture;
+        for (int i = 0; i < getPhotoCount(); ++i)
+            getPhoto(i, picture);
+        Real number;
+        getTag(QStringLiteral("МОЩНОСТЬ_КВТ"), number);
+        getEquipment();
     }
 };
 
@@ -71,5 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         storage.readPictureFrom(in);
         break;
     }
+    storage.useWhatWasRead();
     return 0;
 }

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -47,12 +48,34 @@ const int chunkSize = 64 * 1024;
 const int lineReserve = 32001;
 
 // A damaged or hostile file must not exhaust memory. A real evaluation stays
-// far below each limit: its tag list is some hundred kilobytes and its
-// photographs are at most 1200 pixels on the longer side.
-const qint64 maxTagListBytes = 16 * 1024 * 1024;
+// far below each bound: its tag list is some hundred kilobytes, a photograph
+// some hundred kilobytes of at most 1200 pixels on the longer side. The
+// writer refuses what the reader would refuse, so a file the program saved
+// always reads back whole; a file beyond a bound fails to load.
+const qint64 maxTagListBytes = 256 * 1024 * 1024;
 const qint64 maxPictureBytes = 64 * 1024 * 1024;
 const qint64 maxPicturePixels = 32 * 1024 * 1024;
-const qint64 maxLoadPixels = 256 * 1024 * 1024;
+const qint64 maxPhotoBytes = 1024 * 1024 * 1024;
+
+QString tagListTooLong()
+{
+    return QStringLiteral("the tag list is longer than %1 bytes").arg(maxTagListBytes);
+}
+
+QString pictureTooLong(int index)
+{
+    return QStringLiteral("photograph %1 is larger than %2 bytes").arg(index + 1).arg(maxPictureBytes);
+}
+
+QString pictureTooWide(int index)
+{
+    return QStringLiteral("photograph %1 has more than %2 pixels").arg(index + 1).arg(maxPicturePixels);
+}
+
+QString photosTooLong()
+{
+    return QStringLiteral("the photographs together are larger than %1 bytes").arg(maxPhotoBytes);
+}
 
 // Makes the record on its first request; `slot` owns it until the next clear.
 template <class Made, class Record, class... Args>
@@ -86,43 +109,62 @@ bool writeEntry(QuaZip& zip, const QString& name, const QByteArray& data)
     return true;
 }
 
-// False when the data is longer than `limit` or cannot be read to its end.
-bool readAtMost(QIODevice& in, qint64 limit, QByteArray& data)
+enum readresult_t { READ_WHOLE, READ_TOO_LONG, READ_FAILED };
+
+readresult_t readAtMost(QIODevice& in, qint64 limit, QByteArray& data)
 {
     data.clear();
     QByteArray chunk(chunkSize, Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(chunk.data(), chunk.size());
         if (n == 0)
-            return true;
-        if (n < 0 || data.size() + n > limit)
-            return false;
+            return READ_WHOLE;
+        if (n < 0)
+            return READ_FAILED;
+        if (data.size() + n > limit)
+            return READ_TOO_LONG;
         data.append(chunk.constData(), static_cast<int>(n));
     }
 }
 
-// Refuses a picture before decoding it when its header promises more pixels
-// than the limits allow.
-bool decodePicture(const QByteArray& data, qint64 maxPixels, qint64 budget, QImage& image)
+// The size the picture's header gives, without decoding it; invalid when
+// the data is no picture.
+QSize pictureSize(const QByteArray& data)
 {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return false;
-    const qint64 pixels = static_cast<qint64>(size.width()) * size.height();
-    if (pixels > maxPixels || pixels > budget)
-        return false;
-    if (!reader.read(&image) || image.isNull())
-        return false;
-    return static_cast<qint64>(image.width()) * image.height() <= pixels;
+    return reader.canRead() ? reader.size() : QSize();
+}
+
+// A real number the file holds: written in the C form ("." and no digit
+// grouping). Files of earlier versions hold some numbers in the writer's
+// locale, which the reader does not know; those are read as the user's
+// locale, the C form with grouping, or one of the decimal-comma forms.
+bool parseFileReal(const QString& text, Real& value)
+{
+    QLocale strict = QLocale::c();
+    strict.setNumberOptions(QLocale::RejectGroupSeparator);
+    const QLocale forms[] = { strict, QLocale(), QLocale::c(), QLocale(QLocale::German),
+        QLocale(QLocale::Russian), QLocale(QLocale::French) };
+    for (const QLocale& form : forms) {
+        bool ok = false;
+        const double number = form.toDouble(text, &ok);
+        if (ok) {
+            value.let(number);
+            return true;
+        }
+    }
+    value.letNull();
+    return false;
 }
 
 // The exact inverse of the escaping of TagUtils::mkTagLine.
 QString unescape(const QString& raw)
 {
+    if (!raw.contains(QLatin1Char('\\')))
+        return raw;
     QString text;
     text.reserve(raw.size());
     for (int i = 0; i < raw.size(); ++i) {
@@ -154,7 +196,6 @@ EvaluationTagStorage::EvaluationTagStorage()
     , appraiserList(nullptr)
     , manualAnalyze(nullptr)
     , harmonization(nullptr)
-    , loadedPixels(0)
 {
 }
 
@@ -180,8 +221,8 @@ void EvaluationTagStorage::clear()
     drop(manualAnalyze);
     drop(harmonization);
     tag.clear();
+    fileForm.clear();
     photo.clear();
-    loadedPixels = 0;
     // After the tags are gone: what an approach sets here belongs to the new evaluation.
     clearApproaches();
     setNew();
@@ -196,6 +237,7 @@ const QString& EvaluationTagStorage::getTag(const QString& name, QString& value)
 
 void EvaluationTagStorage::setTag(const QString& name, const QString& value)
 {
+    fileForm.remove(name);
     // A null text is how an absent tag reads; a stored one is never null.
     tag.insert(name, value.isNull() ? QString(QLatin1String("")) : value);
 }
@@ -225,11 +267,19 @@ void EvaluationTagStorage::setTag(const QString& name, const Money& value)
     setTag(name, TagUtils::processMoney(value, text));
 }
 
+// A number set here is in the user's locale, one read from a file in the
+// file's C form: each is read in its own form first, so that "0.125" from a
+// file is not taken for 125 where "." groups digits.
 const Real& EvaluationTagStorage::getTag(const QString& name, Real& value) const
 {
     QString text;
+    getTag(name, text);
+    if (fileForm.contains(name)) {
+        parseFileReal(text, value);
+        return value;
+    }
     bool ok = false;
-    return TagUtils::parseReal(getTag(name, text), &ok, value);
+    return TagUtils::parseReal(text, &ok, value);
 }
 
 void EvaluationTagStorage::setTag(const QString& name, const Real& value)
@@ -411,6 +461,7 @@ bool EvaluationTagStorage::doSave(const QString& fileName)
 
 bool EvaluationTagStorage::writeContainer(QIODevice& out)
 {
+    fileError.clear();
     QuaZip zip(&out);
     zip.setAutoClose(false);
     if (!zip.open(QuaZip::mdCreate)) {
@@ -423,8 +474,12 @@ bool EvaluationTagStorage::writeContainer(QIODevice& out)
     writeTagList(lines);
     lines.close();
 
-    bool ok = writeEntry(zip, QLatin1String(versionEntry), QByteArray(versionText))
+    bool ok = true;
+    if (lines.size() > maxTagListBytes)
+        ok = refuse(tagListTooLong());
+    ok = ok && writeEntry(zip, QLatin1String(versionEntry), QByteArray(versionText))
         && writeEntry(zip, QLatin1String(tagListEntry), lines.data());
+    qint64 photoBytes = 0;
     for (int i = 0; ok && i < photo.count(); ++i) {
         QByteArray jpeg;
         if (!photo.getJpeg(i, jpeg) || jpeg.isEmpty()) {
@@ -432,7 +487,13 @@ bool EvaluationTagStorage::writeContainer(QIODevice& out)
             ok = false;
             break;
         }
-        ok = writeEntry(zip, QLatin1String(photoPrefix) + QString::number(i + 1) + QLatin1String(".jpg"), jpeg);
+        photoBytes += jpeg.size();
+        if (jpeg.size() > maxPictureBytes)
+            ok = refuse(pictureTooLong(i));
+        else if (photoBytes > maxPhotoBytes)
+            ok = refuse(photosTooLong());
+        else
+            ok = writeEntry(zip, QLatin1String(photoPrefix) + QString::number(i + 1) + QLatin1String(".jpg"), jpeg);
     }
 
     zip.close();
@@ -441,6 +502,18 @@ bool EvaluationTagStorage::writeContainer(QIODevice& out)
         return false;
     }
     return ok;
+}
+
+bool EvaluationTagStorage::refuse(const QString& reason)
+{
+    fileError = reason;
+    LOG_WARNING() << "evaluation file refused:" << reason;
+    return false;
+}
+
+const QString& EvaluationTagStorage::getFileError() const
+{
+    return fileError;
 }
 
 // The order of the lines is fixed here: the records, the appraisers, the
@@ -503,6 +576,7 @@ bool EvaluationTagStorage::doLoad(const QString& fileName)
 
 bool EvaluationTagStorage::readContainer(QIODevice& in)
 {
+    fileError.clear();
     QuaZip zip(&in);
     zip.setAutoClose(false);
     if (!zip.open(QuaZip::mdUnzip)) {
@@ -513,29 +587,42 @@ bool EvaluationTagStorage::readContainer(QIODevice& in)
     photo.clear();
     drop(appraiserList);
     tag.clear();
-    loadedPixels = 0;
+    fileForm.clear();
+    loadedPhotoBytes = 0;
 
     LOG_DEBUG() << "photo dir: " << QLatin1String(photoPrefix);
     int index = 0;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+    bool ok = true;
+    for (bool more = zip.goToFirstFile(); ok && more; more = zip.goToNextFile()) {
         const QString name = zip.getCurrentFileName();
         LOG_DEBUG() << "zip: " << name;
         QuaZipFile entry(&zip);
         if (name == QLatin1String(tagListEntry))
-            loadTags(entry);
+            ok = loadTags(entry);
         else if (name.contains(QLatin1String(photoPrefix)))
             loadPhoto(index++, name, entry);
+        ok = ok && fileError.isEmpty();
     }
     zip.close();
+    if (!ok) {
+        // Nothing of a file read in part stays: the evaluation is new and empty.
+        photo.clear();
+        tag.clear();
+        fileForm.clear();
+        return false;
+    }
     return true;
 }
 
+// False only when the tag list is longer than the reader takes; a damaged
+// entry keeps what was read before the damage.
 bool EvaluationTagStorage::loadTags(QIODevice& in)
 {
     tag.clear();
+    fileForm.clear();
     if (!in.open(QIODevice::ReadOnly)) {
         LOG_WARNING() << "cannot open the tag list" << in.errorString();
-        return false;
+        return true;
     }
 
     QByteArray chunk(chunkSize, Qt::Uninitialized);
@@ -554,9 +641,8 @@ bool EvaluationTagStorage::loadTags(QIODevice& in)
         }
         total += n;
         if (total > maxTagListBytes) {
-            LOG_WARNING() << "tag list longer than" << maxTagListBytes << "bytes, the rest is not read";
-            complete = false;
-            break;
+            in.close();
+            return refuse(tagListTooLong());
         }
         const char* p = chunk.constData();
         const char* const end = p + n;
@@ -591,6 +677,7 @@ void EvaluationTagStorage::takeTagLine(const QByteArray& bytes)
     }
     LOG_DEBUG() << "tag=" << parts.at(0) << " val=" << parts.at(1);
     EvaluationTagStorage::setTag(parts.at(0), unescape(parts.at(1)));
+    fileForm.insert(parts.at(0));
 }
 
 QStringList& EvaluationTagStorage::parseLine(const QString& line, QStringList& parts)
@@ -604,6 +691,8 @@ QStringList& EvaluationTagStorage::parseLine(const QString& line, QStringList& p
     return parts;
 }
 
+// Reads the data and the size its header gives; the picture is decoded
+// only when it is first shown.
 bool EvaluationTagStorage::loadPhoto(int index, const QString& name, QIODevice& in)
 {
     LOG_DEBUG() << "zip photo: " << name;
@@ -613,22 +702,27 @@ bool EvaluationTagStorage::loadPhoto(int index, const QString& name, QIODevice& 
     }
     LOG_DEBUG() << "file size=" << in.size();
     QByteArray data;
-    const bool whole = readAtMost(in, maxPictureBytes, data);
+    const readresult_t read = readAtMost(in, maxPictureBytes, data);
     LOG_DEBUG() << "loaded size=" << data.size();
     in.close();
+    if (read == READ_TOO_LONG)
+        return refuse(pictureTooLong(index));
 
-    QImage image;
-    if (whole)
-        decodePicture(data, maxPicturePixels, maxLoadPixels - loadedPixels, image);
-    if (image.isNull()) {
+    const QSize size = read == READ_WHOLE ? pictureSize(data) : QSize();
+    if (!size.isValid() || size.isEmpty()) {
         LOG_DEBUG() << "loading failed";
         return false;
     }
-    loadedPixels += static_cast<qint64>(image.width()) * image.height();
-    const bool added = photo.add(QPixmap::fromImage(image), data);
+    if (static_cast<qint64>(size.width()) * size.height() > maxPicturePixels)
+        return refuse(pictureTooWide(index));
+    loadedPhotoBytes += data.size();
+    if (loadedPhotoBytes > maxPhotoBytes)
+        return refuse(photosTooLong());
+    const bool added = photo.addEncoded(data);
     LOG_DEBUG() << "added to collection ret=" << added;
     return added;
 }
+
 void EvaluationTagStorage::loadApproaches()
 {
     for (EvaluationApproach* object : qAsConst(approach))

@@ -5,6 +5,7 @@
 #include "evaluation/qpixmaptemporarystorage.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -65,6 +66,11 @@ public:
     bool addPhoto(const QPixmap& picture, const QByteArray& encoded);
     bool setTitlePhoto(int i);
 
+    // Why the last load or save of a file failed: the bound of the file
+    // format that the file or the evaluation goes beyond. Empty when neither
+    // did.
+    const QString& getFileError() const;
+
 protected:
     bool doLoad(const QString& fileName) override;
     bool doSave(const QString& fileName) override;
@@ -84,6 +90,7 @@ private:
     void writeTagList(QIODevice& out);
     void saveUnregisteredApproachTags(QIODevice& out);
     void takeTagLine(const QByteArray& bytes);
+    bool refuse(const QString& reason);
 
     Agreement* Agree;
     EvaluationJob* EvalJob;
@@ -96,8 +103,11 @@ private:
     ManualAnalyze* manualAnalyze;
     Harmonization* harmonization;
     QMap<QString, QString> tag;
+    // Names whose text is as the file holds it: numbers in the C form.
+    QSet<QString> fileForm;
     QPixmapTemporaryStorage photo;
     QMap<evaluationapproach_t, EvaluationApproach*> approach;
-    // Pixels of the pictures decoded by the load in progress.
-    qint64 loadedPixels;
+    // Bytes of the photographs read by the load in progress.
+    qint64 loadedPhotoBytes = 0;
+    QString fileError;
 };

@@ -39,7 +39,8 @@ int QPixmapTemporaryStorage::count() const
 
 bool QPixmapTemporaryStorage::add(const QPixmap& picture)
 {
-    storage.append(Photo { picture, toJpeg(picture) });
+    const QByteArray jpeg = toJpeg(picture);
+    storage.append(Photo { picture, jpeg, jpeg, true });
     return true;
 }
 
@@ -47,15 +48,34 @@ bool QPixmapTemporaryStorage::add(const QPixmap& picture, const QByteArray& enco
 {
     if (!isJpeg(encoded))
         return add(picture);
-    storage.append(Photo { picture, encoded });
+    storage.append(Photo { picture, encoded, encoded, true });
     return true;
+}
+
+bool QPixmapTemporaryStorage::addEncoded(const QByteArray& encoded)
+{
+    storage.append(Photo { QPixmap(), isJpeg(encoded) ? encoded : QByteArray(), encoded, false });
+    return true;
+}
+
+const QPixmap& QPixmapTemporaryStorage::decoded(int i) const
+{
+    const Photo& photo = storage.at(i);
+    if (photo.given || !photo.picture.isNull())
+        return photo.picture;
+    for (const Photo& other : storage) {
+        if (!other.given)
+            other.picture = QPixmap();
+    }
+    photo.picture.loadFromData(photo.encoded);
+    return photo.picture;
 }
 
 bool QPixmapTemporaryStorage::get(int i, QPixmap& picture) const
 {
     if (!contains(i))
         return false;
-    picture = storage.at(i).picture;
+    picture = decoded(i);
     return true;
 }
 
@@ -63,7 +83,13 @@ bool QPixmapTemporaryStorage::getJpeg(int i, QByteArray& jpeg) const
 {
     if (!contains(i))
         return false;
-    jpeg = storage.at(i).jpeg;
+    const Photo& photo = storage.at(i);
+    if (photo.jpeg.isEmpty()) {
+        const QPixmap& picture = decoded(i);
+        if (!picture.isNull())
+            photo.jpeg = toJpeg(picture);
+    }
+    jpeg = photo.jpeg;
     return true;
 }
 

@@ -44,8 +44,7 @@ void EquipmentTableOnTag::loadFromStorage()
         TagUtils::parseMoney(val, &ok, line.costOfWork);
         storage.getTag(TagUtils::appendIndex(keyIsDeprecated, n, tag), val);
         line.isDeprecated = TagUtils::parseBool(val, &ok);
-        storage.getTag(TagUtils::appendIndex(keyDeprecated, n, tag), val);
-        TagUtils::parseReal(val, &ok, line.deprecated);
+        storage.getTag(TagUtils::appendIndex(keyDeprecated, n, tag), line.deprecated);
         table.append(line);
     }
 }
@@ -74,8 +73,10 @@ bool EquipmentTableOnTag::save(QIODevice& out)
             if (isRemove())
                 continue;
         }
-        TagUtils::processReal(getDeprecated(n, wear), val);
-        out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyDeprecated, n, tag), val, line));
+        // In the C form like every number of the file: a text in the
+        // writer's locale cannot be told apart from another locale's.
+        out.write(TagUtils::mkTagLine(
+            TagUtils::appendIndex(keyDeprecated, n, tag), getDeprecated(n, wear), line));
         if (isReplace()) {
             out.write(TagUtils::mkTagLine(TagUtils::appendIndex(keyRName, n, tag),
                                           getReplacedName(n, val), line));

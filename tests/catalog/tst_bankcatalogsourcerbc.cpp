@@ -120,10 +120,6 @@ void TestBankCatalogSourceRbc::import_data()
                    cp1251Lines(
                        { bankLine("Второй", "044525105"), bankLine("Третий", "044525106") }) } }
         << QStringList { "bank: 044525105|NULL|Первый", "bank: 044525106|NULL|Третий" };
-
-    QTest::newRow("archive without working banks")
-        << sber << Entries { { "bnkdel.txt", cp1251Lines({ bankLine("Удалённый", "044525102") }) } }
-        << QStringList { "bank: 044525225|" + sberRc + "|СБЕРБАНК" };
 }
 
 void TestBankCatalogSourceRbc::import()
@@ -152,6 +148,7 @@ void TestBankCatalogSourceRbc::import()
 void TestBankCatalogSourceRbc::unusableReplyChangesNothing_data()
 {
     QTest::addColumn<StubReply>("reply");
+    QTest::addColumn<QString>("failure");
 
     const QByteArray zip
         = makeZip({ { "bnkseek.txt", cp1251Lines({ bankLine("Новый", "044525300") }) },
@@ -165,21 +162,38 @@ void TestBankCatalogSourceRbc::unusableReplyChangesNothing_data()
     for (int i = dataStart + 2; i < dataStart + 8; ++i)
         damaged[i] = char(damaged.at(i) ^ 0x5a);
 
-    QTest::newRow("server error") << StubReply::serverError();
-    QTest::newRow("html page with status 200") << StubReply::htmlPage();
-    QTest::newRow("body cut short on the wire") << StubReply::failing(StubReply::TRUNCATED, zip);
-    QTest::newRow("no http at all") << StubReply::failing(StubReply::GARBAGE);
-    QTest::newRow("stalled") << StubReply::failing(StubReply::STALL);
+    const QString generic = QStringLiteral("Catalog \"Banks\" loading is failed");
+    const QString noDirectory = generic + QStringLiteral(": the archive holds no directory file \"bnkseek.txt\"");
+    QTest::newRow("server error") << StubReply::serverError() << generic;
+    QTest::newRow("html page with status 200") << StubReply::htmlPage() << generic;
+    QTest::newRow("body cut short on the wire") << StubReply::failing(StubReply::TRUNCATED, zip) << generic;
+    QTest::newRow("no http at all") << StubReply::failing(StubReply::GARBAGE) << generic;
+    QTest::newRow("stalled") << StubReply::failing(StubReply::STALL) << generic;
     QTest::newRow("not a zip archive")
-        << StubReply::ok(cp1251Lines({ bankLine("Новый", "044525300") }));
+        << StubReply::ok(cp1251Lines({ bankLine("Новый", "044525300") })) << generic;
     QTest::newRow("archive cut short")
-        << StubReply::ok(zip.left(zip.size() - 30), "application/zip");
-    QTest::newRow("damaged entry") << StubReply::ok(damaged, "application/zip");
+        << StubReply::ok(zip.left(zip.size() - 30), "application/zip") << generic;
+    QTest::newRow("damaged entry") << StubReply::ok(damaged, "application/zip") << generic;
+
+    // An archive of another shape is no update: it must not pass for one
+    // that found nothing new.
+    QTest::newRow("only the deleted banks")
+        << StubReply::ok(makeZip({ { "bnkdel.txt", cp1251Lines({ bankLine("Удалённый", "044525102") }) } }),
+               "application/zip")
+        << noDirectory;
+    QTest::newRow("directory named in capitals")
+        << StubReply::ok(makeZip({ { "BNKSEEK.TXT", cp1251Lines({ bankLine("Заглавные", "044525101") }) } }),
+               "application/zip")
+        << noDirectory;
+    QTest::newRow("other files only")
+        << StubReply::ok(makeZip({ { "readme.txt", QByteArray("new format\n") } }), "application/zip")
+        << noDirectory;
 }
 
 void TestBankCatalogSourceRbc::unusableReplyChangesNothing()
 {
     QFETCH(StubReply, reply);
+    QFETCH(QString, failure);
 
     QVERIFY(execAll({ "insert into bank values ('044525225','30101810400000000225','СБЕРБАНК')",
         "insert into lastupdate (name,last_success) values ('bank-RBC','2020-01-01T00:00:00Z')" }));
@@ -191,7 +205,7 @@ void TestBankCatalogSourceRbc::unusableReplyChangesNothing()
     QVERIFY(runAgainst(source, reply, events));
 
     QCOMPARE(milestones(events).mid(milestones(events).size() - 3),
-        QStringList({ "failure: Catalog \"Banks\" loading is failed", "progress 100", "done" }));
+        QStringList({ "failure: " + failure, "progress 100", "done" }));
     QVERIFY(!source.isLoaded());
     QCOMPARE(dump(downloadTables()), before);
 }

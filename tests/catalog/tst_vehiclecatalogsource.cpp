@@ -161,6 +161,23 @@ void TestVehicleCatalogSource::merge_data()
                       "<brand id=\"22\" type=\"10\">Лада</brand></vehicle>")
         << QStringList { "vehicletype: 1|Легковой|NULL|10|1", "vehiclebrand: 1|1|Лада|22|1" };
 
+    // The import keeps what it found in memory; it must find what the
+    // database holds, in the order the database would give it.
+    QTest::newRow("of two hand-added rows of one name the smaller id takes over")
+        << QStringList { "insert into vehicletype (id_vt,name) values (9,'Легковой')",
+               "insert into vehicletype (id_vt,name) values (5,'Легковой')",
+               "insert into vehiclebrand (id_vb,id_vt,name) values (8,9,'Лада')",
+               "insert into vehiclebrand (id_vb,id_vt,name) values (6,5,'Своя')",
+               "insert into vehiclemodel (id_vm,id_vb,name) values (3,6,'Веста')" }
+        << QByteArray("<vehicle><type id=\"10\">Легковой</type>"
+                      "<brand id=\"20\" type=\"10\">Лада</brand>"
+                      "<model id=\"40\" brand=\"20\">Веста</model>"
+                      "<model id=\"41\" brand=\"20\">Веста</model></vehicle>")
+        << QStringList { "vehicletype: 5|Легковой|NULL|10|1", "vehicletype: 9|Легковой|NULL|NULL|NULL",
+               "vehiclebrand: 6|5|Своя|NULL|NULL", "vehiclebrand: 8|9|Лада|NULL|NULL",
+               "vehiclebrand: 9|5|Лада|20|1", "vehiclemodel: 3|6|Веста|NULL|NULL",
+               "vehiclemodel: 4|9|Веста|41|1" };
+
     QTest::newRow("transmissions never reset")
         << QStringList { "insert into transmission values (1,'Вариатор',50,1)",
                "insert into transmission (id_trans,name) values (2,'Автоматическая')" }

@@ -3,6 +3,10 @@
 #include "evaluation/manualanalyze.h"
 #include "evaluation/photogallery.h"
 #include "evaluation/torvane.h"
+#include "base/real.h"
+#include "records/equipment.h"
+#include "records/equipmenttable.h"
+#include "records/vehicle.h"
 #include "catalog/vehiclebodytypecatalog.h"
 #include "catalog/vehiclebrandcatalog.h"
 
@@ -47,6 +51,29 @@ QByteArray jpeg(int width, int height, QRgb color)
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG");
+    return data;
+}
+
+QByteArray noisyJpeg(int width, int height)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    noisy(width, height).save(&buffer, "JPG");
+    return data;
+}
+
+// A JPEG whose frame header claims another size: the data of a small picture
+// behind a header no photograph of the program has.
+QByteArray jpegClaiming(QByteArray data, quint16 width, quint16 height)
+{
+    const int frame = data.indexOf("\xff\xc0");
+    if (frame < 0)
+        return QByteArray();
+    data[frame + 5] = static_cast<char>(height >> 8);
+    data[frame + 6] = static_cast<char>(height & 0xff);
+    data[frame + 7] = static_cast<char>(width >> 8);
+    data[frame + 8] = static_cast<char>(width & 0xff);
     return data;
 }
 
@@ -153,7 +180,11 @@ private slots:
     void handMadeContainers();
     void hostileContainers_data();
     void hostileContainers();
+    void hugeTagList_data();
     void hugeTagList();
+    void savedEvaluationReadsBackWhole_data();
+    void savedEvaluationReadsBackWhole();
+    void photographsDecodedWhenShown();
     void valuesAndPhotosRoundTrip();
     void approachLines();
     void failedSaveKeepsThePreviousFile_data();
@@ -161,6 +192,11 @@ private slots:
     void failingDevice_data();
     void failingDevice();
     void loadedStateFollowsSuccess();
+    void numbersAcrossLocales_data();
+    void numbersAcrossLocales();
+    void earlierFilesReadInEveryLocale_data();
+    void earlierFilesReadInEveryLocale();
+    void numbersOfTheSessionInItsLocale();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -187,6 +223,7 @@ void TestEvaluationFile::init()
 
 void TestEvaluationFile::cleanup()
 {
+    QLocale::setDefault(QLocale::c());
     delete tv;
     delete store;
     delete dir;
@@ -320,13 +357,15 @@ void TestEvaluationFile::hostileContainers_data()
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QVariantMap>("tags");
     QTest::addColumn<int>("photos");
+    // Part of the error a load stopped by a bound names; empty for the rest.
+    QTest::addColumn<QString>("bound");
 
     const QByteArray photo = jpeg(8, 8, qRgb(1, 2, 3));
     const QByteArray good = container({"tag_list.txt", "photo/photo1.jpg"}, {"A=1\n", photo});
 
-    QTest::newRow("not a container") << QByteArray("A=1\nB=2\n") << false << QVariantMap() << 0;
-    QTest::newRow("empty file") << QByteArray() << false << QVariantMap() << 0;
-    QTest::newRow("truncated container") << good.left(good.size() / 2) << false << QVariantMap() << 0;
+    QTest::newRow("not a container") << QByteArray("A=1\nB=2\n") << false << QVariantMap() << 0 << QString();
+    QTest::newRow("empty file") << QByteArray() << false << QVariantMap() << 0 << QString();
+    QTest::newRow("truncated container") << good.left(good.size() / 2) << false << QVariantMap() << 0 << QString();
 
     // Noise without "=" compresses poorly, so the middle of the container
     // lies well inside the tag list's data, past the first line.
@@ -337,28 +376,34 @@ void TestEvaluationFile::hostileContainers_data()
     QByteArray garbled = container({"tag_list.txt", "photo/photo1.jpg"}, {noise, photo});
     for (int i = garbled.size() / 2; i < garbled.size() / 2 + 8; ++i)
         garbled[i] = static_cast<char>(garbled[i] ^ 0x5a);
-    QTest::newRow("damaged entry data") << garbled << true << QVariantMap{{"A", "1"}} << 1;
+    QTest::newRow("damaged entry data") << garbled << true << QVariantMap{{"A", "1"}} << 1 << QString();
 
     QTest::newRow("a picture entry that is not a picture")
-        << container({"photo/photo1.jpg", "photo/photo2.jpg"}, {"not a picture", photo}) << true << QVariantMap() << 1;
+        << container({"photo/photo1.jpg", "photo/photo2.jpg"}, {"not a picture", photo}) << true << QVariantMap() << 1 << QString();
     QTest::newRow("a picture whose header promises billions of pixels")
         << container({"photo/photo1.jpg"}, {"/* XPM */\nstatic char *x[] = {\n\"60000 60000 1 1\",\n\"a c #000000\",\n"})
-        << true << QVariantMap() << 0;
+        << true << QVariantMap() << 0 << QString();
+    // A bound the program never reaches: the load fails and says which
+    // bound, rather than report success with a photograph gone.
     QTest::newRow("a picture entry larger than any photograph")
-        << container({"photo/photo1.jpg"}, {photo + QByteArray(65 * 1024 * 1024, '\0')}) << true << QVariantMap() << 0;
+        << container({"photo/photo1.jpg"}, {photo + QByteArray(65 * 1024 * 1024, '\0')}) << false << QVariantMap() << 0
+        << QStringLiteral("photograph 1 is larger than");
     QTest::newRow("names that climb out of the folder")
         << container({"../tag_list.txt", "/tmp/tag_list.txt", "../photo/photo1.jpg", "tag_list.txt"},
                      {"A=1\n", "B=1\n", photo, "C=1\n"})
-        << true << QVariantMap{{"C", "1"}} << 1;
+        << true << QVariantMap{{"C", "1"}} << 1 << QString();
+    QTest::newRow("a JPEG header beyond the pixel bound after a good photograph")
+        << container({"tag_list.txt", "photo/photo1.jpg", "photo/photo2.jpg"}, {"A=1\n", photo, jpegClaiming(photo, 8000, 6000)})
+        << false << QVariantMap() << 0 << QStringLiteral("photograph 2 has more than");
     QTest::newRow("repeated picture entries")
-        << container({"photo/photo1.jpg", "photo/photo1.jpg"}, {photo, photo}) << true << QVariantMap() << 2;
+        << container({"photo/photo1.jpg", "photo/photo1.jpg"}, {photo, photo}) << true << QVariantMap() << 2 << QString();
 
     QByteArray badName = container({"photo/photoX.jpg", "tag_list.txt"}, {photo, "C=1\n"});
     badName.replace("photoX", "photo\xff");
-    QTest::newRow("a name that is not UTF-8") << badName << true << QVariantMap{{"C", "1"}} << 1;
+    QTest::newRow("a name that is not UTF-8") << badName << true << QVariantMap{{"C", "1"}} << 1 << QString();
     QTest::newRow("tag lines that are not UTF-8")
         << container({"tag_list.txt"}, {"\xff\xfe=\xc3\x28\nA=\xe2\x82\nB=ok\n"})
-        << true << QVariantMap{{"A", QString::fromUtf8("\xe2\x82")}, {"B", "ok"}} << 0;
+        << true << QVariantMap{{"A", QString::fromUtf8("\xe2\x82")}, {"B", "ok"}} << 0 << QString();
 }
 
 void TestEvaluationFile::hostileContainers()
@@ -367,6 +412,7 @@ void TestEvaluationFile::hostileContainers()
     QFETCH(bool, opens);
     QFETCH(QVariantMap, tags);
     QFETCH(int, photos);
+    QFETCH(QString, bound);
 
     // Whatever the file holds, the evaluation read before it is gone.
     store->setTag(QStringLiteral("OLD"), QStringLiteral("1"));
@@ -381,19 +427,36 @@ void TestEvaluationFile::hostileContainers()
         expected << it.key() + QLatin1Char('=') + it.value().toString();
     QCOMPARE(store->tags(), expected);
     QCOMPARE(store->getPhotoCount(), photos);
+    if (bound.isEmpty())
+        QCOMPARE(store->getFileError(), QString());
+    else
+        QVERIFY2(store->getFileError().startsWith(bound), qPrintable(store->getFileError()));
     // Nothing was unpacked anywhere.
     QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"hostile.kmd"});
 }
 
-// Read up to a limit far above any real evaluation; what lies beyond it is
-// not read, and the reader neither crashes nor runs out of memory.
+// A tag list far longer than any real evaluation's still reads whole; only
+// one beyond the reader's bound fails, saying so, and leaves nothing behind.
+void TestEvaluationFile::hugeTagList_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("lineSize");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("100 MB read whole") << 100 * 1024 * 1024 << 1000 * 1000 << true;
+    QTest::newRow("one line beyond the bound") << 257 * 1024 * 1024 << 257 * 1024 * 1024 << false;
+}
+
 void TestEvaluationFile::hugeTagList()
 {
-    const int size = 100 * 1024 * 1024;
+    QFETCH(int, size);
+    QFETCH(int, lineSize);
+    QFETCH(bool, opens);
+
     QByteArray list;
-    list.reserve(size + 2000);
+    list.reserve(size + lineSize + 2000);
     list += "FIRST=1\n";
-    const QByteArray line = QByteArray("ИМЯ=") + QByteArray(1000, 'x') + '\n';
+    const QByteArray line = QByteArray("ИМЯ=") + QByteArray(lineSize, 'x') + '\n';
     while (list.size() < size)
         list += line;
     list += "LAST=1\n";
@@ -401,12 +464,110 @@ void TestEvaluationFile::hugeTagList()
     QVERIFY(writeFile(file, container({"tag_list.txt", "photo/photo1.jpg"}, {list, jpeg(4, 4, 0)})));
     list.clear();
 
-    QVERIFY(tv->load(file));
+    QCOMPARE(tv->load(file), opens);
     QString value;
-    QCOMPARE(store->getTag(QStringLiteral("FIRST"), value), QStringLiteral("1"));
-    QCOMPARE(store->getTag(QStringLiteral("ИМЯ"), value).size(), 1000);
-    QVERIFY(store->getTag(QStringLiteral("LAST"), value).isNull());
-    QCOMPARE(store->getPhotoCount(), 1);
+    if (opens) {
+        QCOMPARE(store->getTag(QStringLiteral("FIRST"), value), QStringLiteral("1"));
+        QCOMPARE(store->getTag(QStringLiteral("ИМЯ"), value).size(), lineSize);
+        QCOMPARE(store->getTag(QStringLiteral("LAST"), value), QStringLiteral("1"));
+        QCOMPARE(store->getPhotoCount(), 1);
+        QCOMPARE(store->getFileError(), QString());
+    } else {
+        QVERIFY(store->getTag(QStringLiteral("FIRST"), value).isNull());
+        QCOMPARE(store->getPhotoCount(), 0);
+        QVERIFY2(store->getFileError().startsWith(QStringLiteral("the tag list is longer than")),
+                 qPrintable(store->getFileError()));
+    }
+}
+
+// What the program saved comes back whole: an analysis text of tens of
+// megabytes with the tags after it, and more photographs than a load could
+// once decode.
+void TestEvaluationFile::savedEvaluationReadsBackWhole_data()
+{
+    QTest::addColumn<int>("analysisSize");
+    QTest::addColumn<int>("photos");
+
+    QTest::newRow("an analysis text of tens of megabytes") << 20 * 1024 * 1024 << 1;
+    QTest::newRow("more photographs than a load could decode") << 1000 << 260;
+}
+
+void TestEvaluationFile::savedEvaluationReadsBackWhole()
+{
+    QFETCH(int, analysisSize);
+    QFETCH(int, photos);
+
+    QString analysis = QStringLiteral("Анализ рынка.\n");
+    const QString sentence = QStringLiteral("Рынок легковых автомобилей растёт. ");
+    analysis.reserve(analysisSize + 100);
+    while (analysis.size() < analysisSize)
+        analysis += sentence;
+    analysis += QStringLiteral("Конец.");
+    tv->getManualAnalyze().setText(analysis);
+    tv->getManualAnalyze().setResume(QStringLiteral("Итог"));
+    store->setTag(QStringLiteral("ДОПУЩЕНИЯ_ПРИ_ОЦЕНКЕ"), QStringLiteral("после анализа"));
+
+    const QByteArray photo = jpeg(1200, 900, qRgb(90, 120, 150));
+    QPixmap picture;
+    QVERIFY(picture.loadFromData(photo));
+    for (int i = 0; i < photos; ++i)
+        QVERIFY(store->addPhoto(picture, photo));
+
+    const QString file = path(QStringLiteral("whole.kmd"));
+    QVERIFY(tv->save(file));
+    tv->clear();
+    QVERIFY(tv->load(file));
+
+    QString text;
+    QVERIFY(tv->getManualAnalyze().getText(text) == analysis);
+    QCOMPARE(tv->getManualAnalyze().getResume(text), QStringLiteral("Итог"));
+    QCOMPARE(store->getTag(QStringLiteral("ДОПУЩЕНИЯ_ПРИ_ОЦЕНКЕ"), text), QStringLiteral("после анализа"));
+    QCOMPARE(store->getPhotoCount(), photos);
+    QByteArray data;
+    QCOMPARE(store->getPhotoJpeg(photos - 1, data), photo);
+    QCOMPARE(store->getPhoto(photos - 1, picture).size(), QSize(1200, 900));
+}
+
+// A photograph is read as its bytes and decoded only when shown: one never
+// shown goes into the next file as it came, and showing one changes neither
+// what it shows nor what is saved.
+void TestEvaluationFile::photographsDecodedWhenShown()
+{
+    const QByteArrayList photos{jpeg(64, 48, qRgb(200, 10, 10)), jpeg(48, 64, qRgb(10, 200, 10)),
+                                noisyJpeg(120, 90)};
+    const QByteArray png = [] {
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        noisy(30, 20).save(&buffer, "PNG");
+        return data;
+    }();
+    const QString file = path(QStringLiteral("shown.kmd"));
+    QVERIFY(writeFile(file, container({"tag_list.txt", "photo/photo1.jpg", "photo/photo2.jpg", "photo/photo3.jpg", "photo/photo4.jpg"},
+                                      {"A=1\n", photos.at(0), photos.at(1), photos.at(2), png})));
+
+    QVERIFY(tv->load(file));
+    const QString never = path(QStringLiteral("never-shown.kmd"));
+    QVERIFY(tv->save(never));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(unzip({QStringLiteral("-p"), never, QStringLiteral("photo/photo%1.jpg").arg(i + 1)}), photos.at(i));
+
+    // Each picture is what decoding its bytes gives, whichever is shown
+    // first and however often.
+    for (int i : {2, 0, 2, 1, 3, 0}) {
+        QPixmap expected;
+        QVERIFY(expected.loadFromData(i < 3 ? photos.at(i) : png));
+        QPixmap shown;
+        QCOMPARE(tv->getPhotoGallery().getPhoto(i, shown).toImage(), expected.toImage());
+    }
+    const QString shown = path(QStringLiteral("shown-again.kmd"));
+    QVERIFY(tv->save(shown));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(unzip({QStringLiteral("-p"), shown, QStringLiteral("photo/photo%1.jpg").arg(i + 1)}), photos.at(i));
+    // A picture of another format goes into the file as JPEG, as it always did.
+    const QByteArray converted = unzip({QStringLiteral("-p"), shown, QStringLiteral("photo/photo4.jpg")});
+    QVERIFY(converted.startsWith("\xff\xd8"));
+    QCOMPARE(QImage::fromData(converted).size(), QSize(30, 20));
 }
 
 void TestEvaluationFile::valuesAndPhotosRoundTrip()
@@ -618,6 +779,132 @@ void TestEvaluationFile::loadedStateFollowsSuccess()
     QVERIFY(tv->isLoaded());
     QCOMPARE(VehicleBodyTypeCatalog::getInstance()->getVehicleType(), -1);
     QCOMPARE(VehicleBrandCatalog::getInstance()->getVehicleType(), -1);
+}
+
+namespace {
+
+const QStringList locales{QStringLiteral("C"), QStringLiteral("en_US"), QStringLiteral("ru_RU"),
+                          QStringLiteral("de_DE"), QStringLiteral("it_IT"), QStringLiteral("fr_FR")};
+
+} // namespace
+
+// A number the program wrote reads back as the same value whatever the
+// locales of the writing and the reading machine: "0.125" is not 125 where
+// "." groups digits, and a wear written under a decimal comma is not lost
+// where the comma groups digits.
+void TestEvaluationFile::numbersAcrossLocales_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("reader");
+    for (const QString& writer : locales)
+        for (const QString& reader : locales)
+            QTest::addRow("%s to %s", qPrintable(writer), qPrintable(reader)) << writer << reader;
+}
+
+void TestEvaluationFile::numbersAcrossLocales()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, reader);
+
+    const QList<double> values{0.125, 1234.5, 12.5, 1500};
+    QLocale::setDefault(QLocale(writer));
+    Real value = values.at(0);
+    tv->getVehicle().setEnginePower(value);
+    value = values.at(1);
+    tv->getVehicle().setEnginePowerA(value);
+    EquipmentTable& appended = tv->getEquipment().getAppended();
+    for (int i = 2; i < values.size(); ++i) {
+        QVERIFY(appended.insertLine(i - 2));
+        value = values.at(i);
+        appended.setDeprecated(i - 2, value);
+    }
+    const QString file = path(QStringLiteral("numbers.kmd"));
+    QVERIFY(tv->save(file));
+
+    QLocale::setDefault(QLocale(reader));
+    tv->clear();
+    QVERIFY(tv->load(file));
+    Real read;
+    QCOMPARE(tv->getVehicle().getEnginePower(read), Real(values.at(0)));
+    QCOMPARE(tv->getVehicle().getEnginePowerA(read), Real(values.at(1)));
+    EquipmentTable& loaded = tv->getEquipment().getAppended();
+    QCOMPARE(loaded.lineCount(), 2);
+    QCOMPARE(loaded.getDeprecated(0, read), Real(values.at(2)));
+    QCOMPARE(loaded.getDeprecated(1, read), Real(values.at(3)));
+
+    // And the next save, on the reading machine, keeps them.
+    QVERIFY(tv->save(file));
+    QLocale::setDefault(QLocale(writer));
+    tv->clear();
+    QVERIFY(tv->load(file));
+    QCOMPARE(tv->getVehicle().getEnginePower(read), Real(values.at(0)));
+    QCOMPARE(tv->getEquipment().getAppended().getDeprecated(1, read), Real(values.at(3)));
+}
+
+// Files of earlier versions hold the wear in the writer's locale; each such
+// text reads as what its writer meant wherever it is opened.
+void TestEvaluationFile::earlierFilesReadInEveryLocale_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QByteArray>("wear");
+    QTest::addColumn<double>("expected");
+
+    const QList<QPair<QByteArray, double>> texts{
+        {"12,5", 12.5},                   // ru_RU, de_DE, it_IT, fr_FR
+        {"12.5", 12.5},                   // C, en_US
+        {"1\xc2\xa0" "234,5", 1234.5},     // ru_RU
+        {"1\xe2\x80\xaf" "234,5", 1234.5}, // fr_FR
+        {"1.234,5", 1234.5},              // de_DE, it_IT
+        {"1,234.5", 1234.5},              // en_US
+        {"7", 7},
+    };
+    for (const QString& reader : locales)
+        for (const auto& text : texts)
+            QTest::addRow("%s read in %s", text.first.constData(), qPrintable(reader))
+                << reader << text.first << text.second;
+}
+
+void TestEvaluationFile::earlierFilesReadInEveryLocale()
+{
+    QFETCH(QString, reader);
+    QFETCH(QByteArray, wear);
+    QFETCH(double, expected);
+
+    QLocale::setDefault(QLocale(reader));
+    const QString file = path(QStringLiteral("earlier.kmd"));
+    QVERIFY(writeFile(file, container({"tag_list.txt"},
+                                      {"ДОУКОМПЛЕКТАЦИЯ_СТРОКА_0=Да\nДОУКОМПЛЕКТАЦИЯ_ИЗНОС_0=" + wear + "\n"})));
+    QVERIFY(tv->load(file));
+    Real read;
+    QCOMPARE(tv->getEquipment().getAppended().getDeprecated(0, read), Real(expected));
+}
+
+// What the user typed, kept in the tag store in the user's locale, reads in
+// that locale as it always did.
+void TestEvaluationFile::numbersOfTheSessionInItsLocale()
+{
+    const QString name = QStringLiteral("МОЩНОСТЬ_КВТ");
+    Real read;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    store->setTag(name, Real(1234.5));
+    QCOMPARE(store->getTag(name, read), Real(1234.5));
+    store->setTag(name, QStringLiteral("1.234"));
+    QCOMPARE(store->getTag(name, read), Real(1234));
+
+    QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+    store->setTag(name, QStringLiteral("0,5"));
+    QCOMPARE(store->getTag(name, read), Real(0.5));
+    store->setTag(name, QStringLiteral("0.5"));
+    QCOMPARE(store->getTag(name, read), Real(0.5));
+
+    // A tag read from a file and then typed over is the user's text again.
+    const QString file = path(QStringLiteral("typed.kmd"));
+    QVERIFY(writeFile(file, container({"tag_list.txt"}, {"МОЩНОСТЬ_КВТ=0.125\n"})));
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    QVERIFY(tv->load(file));
+    QCOMPARE(store->getTag(name, read), Real(0.125));
+    store->setTag(name, QStringLiteral("0.125"));
+    QCOMPARE(store->getTag(name, read), Real(125));
 }
 
 QTEST_MAIN(TestEvaluationFile)

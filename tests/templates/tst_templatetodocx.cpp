@@ -10,6 +10,7 @@
 #include "templates/docx/templatetodocx.h"
 #include "evaluation/torvane.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
@@ -144,6 +145,7 @@ private slots:
     void forbiddenCharactersInValues();
     void unchangedOutput_data();
     void unchangedOutput();
+    void photographNotYetShown();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -704,6 +706,42 @@ void TestTemplateToDocx::unchangedOutput()
         if (name != "word/document.xml" && name != "word/header1.xml")
             QVERIFY2(document.entry(name) == templatePackage.entry(name), qPrintable(name));
     }
+}
+
+// An evaluation file's photographs are decoded only when shown; one that
+// nobody looked at reaches the report as it did when every photograph was
+// decoded at load.
+void TestTemplateToDocx::photographNotYetShown()
+{
+    QImage grain(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < grain.height(); ++y)
+        for (int x = 0; x < grain.width(); ++x)
+            grain.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * y) & 255, (x + 3 * y) & 255));
+    QByteArray photo;
+    QBuffer buffer(&photo);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(grain.save(&buffer, "JPG"));
+    buffer.close();
+    QPixmap decoded;
+    QVERIFY(decoded.loadFromData(photo));
+    QByteArray expected;
+    QBuffer encoded(&expected);
+    encoded.open(QIODevice::WriteOnly);
+    QVERIFY(decoded.save(&encoded, "JPG"));
+
+    QVERIFY(storage->addPhoto(decoded, photo));
+    const QString file = path(QStringLiteral("shown-later.kmd"));
+    QVERIFY(tv->save(file));
+    tv->clear();
+    QVERIFY(tv->load(file));
+
+    DocxFixture fixture;
+    fixture.media << qMakePair(QStringLiteral("image1.jpeg"), DocxFixture::jpeg(8, 8, 0x00ff00));
+    fixture.images << qMakePair(QStringLiteral("rId5"), QStringLiteral("media/image1.jpeg"));
+    fixture.body = DocxFixture::paragraph(DocxFixture::picture("photo-0.jpg", "rId5"));
+    DocxPackage document;
+    QVERIFY(convert(fixture, document));
+    QCOMPARE(document.entry("word/media/image1.jpeg"), expected);
 }
 
 QTEST_MAIN(TestTemplateToDocx)

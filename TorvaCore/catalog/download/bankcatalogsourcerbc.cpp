@@ -84,17 +84,27 @@ bool BankCatalogSourceRBC::readZip(const QString& fileName)
         return false;
     }
     bool ok = true;
+    bool directory = false;
     for (bool more = zip.goToFirstFile(); more && ok; more = zip.goToNextFile()) {
         const QString name = zip.getCurrentFileName();
         LOG_DEBUG() << "zip: " << name;
         QuaZipFile entry(&zip);
-        if (name.contains(workedEntry))
+        if (name.contains(workedEntry)) {
+            directory = true;
             ok = readWorked(entry);
-        else if (name.contains(deletedEntry))
+        } else if (name.contains(deletedEntry)) {
             readDeleted(entry);
+        }
     }
     if (ok && zip.getZipError() != UNZ_OK) {
         LOG_DEBUG() << "Currupted zip" << fileName << ", error=" << zip.getZipError();
+        ok = false;
+    }
+    // An archive of another shape would otherwise pass for an update that
+    // found nothing new.
+    if (ok && !directory) {
+        LOG_WARNING() << "bank archive" << fileName << "holds no" << workedEntry;
+        importFailure = tr("the archive holds no directory file \"%1\"").arg(workedEntry);
         ok = false;
     }
     zip.close();

@@ -71,13 +71,16 @@ void CatalogHttpSource::downloadFinished(QNetworkReply* reply)
         LOG_DEBUG() << "Download of" << url.toString(QUrl::FullyEncoded) << "failed:" << reason;
     } else {
         emit progress(97);
+        importFailure.clear();
         failed = !importReply(*reply);
         if (failed)
             LOG_DEBUG() << "Import of" << url.toString(QUrl::FullyEncoded) << "failed";
     }
     if (failed) {
         loaded = false;
-        emit failure(tr("Catalog \"%1\" loading is failed").arg(getTitle()));
+        const QString message = tr("Catalog \"%1\" loading is failed").arg(getTitle());
+        emit failure(importFailure.isEmpty() ? message : message + QStringLiteral(": ") + importFailure);
+        importFailure.clear();
     } else {
         fixateLastUpdate();
         loaded = true;

@@ -30,7 +30,9 @@ public:
 protected:
     virtual QUrl getCatalogUrl() = 0;
     // Imports the reply body; false when the reply could not be imported, in
-    // which case the database must be as it was before.
+    // which case the database must be as it was before. An import that knows
+    // why it failed says so in `importFailure`, which the failure message
+    // then carries.
     virtual bool parseResult(QNetworkReply& reply) = 0;
 
 protected slots:
@@ -42,6 +44,7 @@ protected:
     bool loaded;
     QNetworkReply* download;
     QNetworkAccessManager manager;
+    QString importFailure;
 
 private:
     bool importReply(QNetworkReply& reply);

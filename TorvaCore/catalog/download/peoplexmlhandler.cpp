@@ -56,7 +56,10 @@ bool PeopleXmlHandler::merge()
 {
     if (!prepareUpdate())
         return false;
+    const bool readable = identDocs.begin(dbh);
     try {
+        if (!readable)
+            throw TorvaException(QStringLiteral(__FILE__), __LINE__);
         for (QPair<int, QString>& kind : kinds)
             processIdentDoc(kind.first, kind.second);
     } catch (const TorvaException& e) {
@@ -97,28 +100,7 @@ bool PeopleXmlHandler::doneUpdate()
 
 void PeopleXmlHandler::processIdentDoc(int id, QString& name)
 {
-    QSqlQuery count(dbh);
-    count.prepare(QStringLiteral("select count(*),min(id_ident) from peopleidentdoc where name=?"));
-    count.addBindValue(name);
-    if (!count.exec())
-        LOG_DEBUG() << count.lastError().text();
-    if (!count.next())
-        throw TorvaException(QStringLiteral(__FILE__), __LINE__);
-
-    QSqlQuery write(dbh);
-    if (count.value(0).toInt() != 0) {
-        write.prepare(
-            QStringLiteral("update peopleidentdoc set ident_gid=?, loaded=1 where id_ident=?"));
-        write.addBindValue(id);
-        write.addBindValue(count.value(1).toInt());
-    } else {
-        write.prepare(
-            QStringLiteral("insert into peopleidentdoc (name,ident_gid,loaded) values (?,?,1)"));
-        write.addBindValue(name);
-        write.addBindValue(id);
-    }
-    if (!write.exec())
-        LOG_DEBUG() << write.lastError().text();
+    identDocs.merge(id, name);
 }
 
 QT_WARNING_POP

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/download/catalogmergetable.h"
+
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
@@ -44,6 +46,9 @@ private:
     QSqlDatabase dbh;
 
     QList<QPair<int, QString>> kinds;
+    // The table as the merge in progress finds and leaves it.
+    CatalogMergeTable identDocs { QStringLiteral("peopleidentdoc"), QStringLiteral("id_ident"),
+        QStringLiteral("ident_gid") };
     QString root;
     bool broken = false;
 };

@@ -1,5 +1,7 @@
 #include "vehiclexmlhandler.h"
 
+#include "catalog/download/catalogmergetable.h"
+
 #include "catalog/sqlstorage.h"
 #include "base/torvaexception.h"
 
@@ -30,21 +32,6 @@ void execute(QSqlDatabase& db, const QString& statement, const QVariantList& val
 {
     bool ok;
     run(db, statement, values, ok);
-}
-
-// The smallest local id among the rows that the match statement counts, or
-// false when it counts none. A statement that yields no row means the
-// database is broken.
-bool match(QSqlDatabase& db, const QString& statement, const QVariantList& values, int& localId)
-{
-    bool ok;
-    QSqlQuery query = run(db, statement, values, ok);
-    if (!query.next())
-        throw TorvaException(QStringLiteral(__FILE__), __LINE__);
-    if (query.value(0).toInt() == 0)
-        return false;
-    localId = query.value(1).toInt();
-    return true;
 }
 
 QVariant treadValue(const Real& tread)
@@ -119,7 +106,11 @@ bool VehicleXmlHandler::merge()
 {
     if (!prepareUpdate())
         return false;
+    const bool readable = types.begin(dbh) && bodies.begin(dbh) && brands.begin(dbh)
+        && models.begin(dbh) && transmissions.begin(dbh);
     try {
+        if (!readable)
+            throw TorvaException(QStringLiteral(__FILE__), __LINE__);
         for (const Item& item : qAsConst(items)) {
             switch (item.kind) {
             case TYPE:
@@ -179,111 +170,47 @@ bool VehicleXmlHandler::doneUpdate()
 
 void VehicleXmlHandler::processType(int id, const Real& treadMinHeight, const QString& name)
 {
-    const QVariant tread = treadValue(treadMinHeight);
-    int local;
-    if (match(dbh, QStringLiteral("select count(*),min(id_vt) from vehicletype where name=?"),
-            { name }, local)) {
-        const QString statement = QStringLiteral(
-            "update vehicletype set treadminh=?, vt_gid=?, loaded=1 where id_vt=?");
-        const QVariantList values { tread, id, local };
-        execute(dbh, statement, values);
-        LOG_DEBUG() << "info:" << statement << values;
-    } else {
-        execute(dbh,
-            QStringLiteral(
-                "insert into vehicletype (name,treadminh,vt_gid,loaded) values (?,?,?,1)"),
-            { name, tread, id });
-    }
+    types.merge(id, name, 0, treadValue(treadMinHeight));
 }
 
 void VehicleXmlHandler::processBody(int id, int typeId, const QString& name)
 {
-    processChild(QStringLiteral("vehiclebodytype"), QStringLiteral("id_vbt"),
-        QStringLiteral("id_vt"), QStringLiteral("vbt_gid"), id, getVehicleType(typeId), name);
+    bodies.merge(id, name, getVehicleType(typeId));
 }
 
 void VehicleXmlHandler::processBrand(int id, int typeId, const QString& name)
 {
-    processChild(QStringLiteral("vehiclebrand"), QStringLiteral("id_vb"), QStringLiteral("id_vt"),
-        QStringLiteral("vb_gid"), id, getVehicleType(typeId), name);
+    brands.merge(id, name, getVehicleType(typeId));
 }
 
 void VehicleXmlHandler::processModel(int id, int brandId, const QString& name)
 {
-    processChild(QStringLiteral("vehiclemodel"), QStringLiteral("id_vm"), QStringLiteral("id_vb"),
-        QStringLiteral("vm_gid"), id, getVehicleBrand(brandId), name);
-}
-
-// Body types, brands and models match by name under the same local parent
-// row; the table and column names are the handler's own, never the reply's.
-void VehicleXmlHandler::processChild(const QString& table, const QString& idColumn,
-    const QString& parentColumn, const QString& gidColumn, int id, int parent, const QString& name)
-{
-    int local;
-    if (match(dbh,
-            QStringLiteral("select count(*),min(%1) from %2 where name=? and %3=?")
-                .arg(idColumn, table, parentColumn),
-            { name, parent }, local)) {
-        execute(dbh,
-            QStringLiteral("update %1 set %2=?, loaded=1 where %3=?")
-                .arg(table, gidColumn, idColumn),
-            { id, local });
-    } else {
-        execute(dbh,
-            QStringLiteral("insert into %1 (%2,name,%3,loaded) values (?,?,?,1)")
-                .arg(table, parentColumn, gidColumn),
-            { parent, name, id });
-    }
+    models.merge(id, name, getVehicleBrand(brandId));
 }
 
 void VehicleXmlHandler::processTrans(int id, const QString& name)
 {
-    int local;
-    if (match(dbh, QStringLiteral("select count(*),min(id_trans) from transmission where name=:b"),
-            { name }, local)) {
-        execute(dbh,
-            QStringLiteral("update transmission set trans_gid=?, loaded=1 where id_trans=?"),
-            { id, local });
-    } else {
-        execute(dbh,
-            QStringLiteral("insert into transmission (name,trans_gid,loaded) values (?,?,1)"),
-            { name, id });
-    }
+    transmissions.merge(id, name);
 }
 
+// An item whose parent the server did not deliver cannot be placed: the
+// merge is abandoned.
 int VehicleXmlHandler::getVehicleType(int vt_gid)
 {
-    QSqlQuery query(dbh);
-    query.prepare(QStringLiteral("select id_vt from vehicletype where vt_gid=?"));
-    query.addBindValue(vt_gid);
-    const bool ret = query.exec();
-    bool isInt = false;
-    QVariant value;
-    if (ret && query.next()) {
-        value = query.value(0);
-        value.toInt(&isInt);
-    }
-    if (!isInt) {
-        LOG_DEBUG() << "ret=" << ret << "vt_gid=" << vt_gid << "id_vt=" << value;
+    qint64 local = 0;
+    if (!types.findGid(vt_gid, local)) {
+        LOG_DEBUG() << "vt_gid=" << vt_gid << "has no vehicle type";
         throw TorvaException(QStringLiteral(__FILE__), __LINE__);
     }
-    return value.toInt();
+    return static_cast<int>(local);
 }
 
 int VehicleXmlHandler::getVehicleBrand(int vb_gid)
 {
-    QSqlQuery query(dbh);
-    query.prepare(QStringLiteral("select id_vb from vehiclebrand where vb_gid=?"));
-    query.addBindValue(vb_gid);
-    bool isInt = false;
-    QVariant value;
-    if (query.exec() && query.next()) {
-        value = query.value(0);
-        value.toInt(&isInt);
-    }
-    if (!isInt)
+    qint64 local = 0;
+    if (!brands.findGid(vb_gid, local))
         throw TorvaException(QStringLiteral(__FILE__), __LINE__);
-    return value.toInt();
+    return static_cast<int>(local);
 }
 
 QT_WARNING_POP

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/real.h"
+#include "catalog/download/catalogmergetable.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -57,14 +58,23 @@ private:
     };
 
     int attrInt(const QString& name) const;
-    void processChild(const QString& table, const QString& idColumn, const QString& parentColumn,
-        const QString& gidColumn, int id, int parent, const QString& name);
 
     QString currentText;
     QXmlAttributes attr;
     QSqlDatabase dbh;
 
     QList<Item> items;
+    // The tables as the merge in progress finds and leaves them.
+    CatalogMergeTable types { QStringLiteral("vehicletype"), QStringLiteral("id_vt"),
+        QStringLiteral("vt_gid"), QString(), QStringLiteral("treadminh") };
+    CatalogMergeTable bodies { QStringLiteral("vehiclebodytype"), QStringLiteral("id_vbt"),
+        QStringLiteral("vbt_gid"), QStringLiteral("id_vt") };
+    CatalogMergeTable brands { QStringLiteral("vehiclebrand"), QStringLiteral("id_vb"),
+        QStringLiteral("vb_gid"), QStringLiteral("id_vt") };
+    CatalogMergeTable models { QStringLiteral("vehiclemodel"), QStringLiteral("id_vm"),
+        QStringLiteral("vm_gid"), QStringLiteral("id_vb") };
+    CatalogMergeTable transmissions { QStringLiteral("transmission"), QStringLiteral("id_trans"),
+        QStringLiteral("trans_gid") };
     QString root;
     bool broken = false;
 };
