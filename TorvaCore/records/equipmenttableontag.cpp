@@ -115,7 +115,7 @@ QString& EquipmentTableOnTag::getName(int line, QString& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setName(int line, QString& val)
+void EquipmentTableOnTag::setName(int line, const QString& val)
 {
     if (isValidLine(line))
         table[line].name = val;
@@ -127,7 +127,7 @@ QString& EquipmentTableOnTag::getSource(int line, QString& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setSource(int line, QString& val)
+void EquipmentTableOnTag::setSource(int line, const QString& val)
 {
     if (isValidLine(line))
         table[line].source = val;
@@ -139,7 +139,7 @@ Money& EquipmentTableOnTag::getCost(int line, Money& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setCost(int line, Money& val)
+void EquipmentTableOnTag::setCost(int line, const Money& val)
 {
     if (isValidLine(line))
         table[line].cost = val;
@@ -151,7 +151,7 @@ QString& EquipmentTableOnTag::getReplacedName(int line, QString& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setReplacedName(int line, QString& val)
+void EquipmentTableOnTag::setReplacedName(int line, const QString& val)
 {
     if (isReplace() && isValidLine(line))
         table[line].rname = val;
@@ -163,7 +163,7 @@ QString& EquipmentTableOnTag::getReplacedSource(int line, QString& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setReplacedSource(int line, QString& val)
+void EquipmentTableOnTag::setReplacedSource(int line, const QString& val)
 {
     if (isReplace() && isValidLine(line))
         table[line].rsource = val;
@@ -175,7 +175,7 @@ Money& EquipmentTableOnTag::getReplacedCost(int line, Money& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setReplacedCost(int line, Money& val)
+void EquipmentTableOnTag::setReplacedCost(int line, const Money& val)
 {
     if (isReplace() && isValidLine(line))
         table[line].rcost = val;
@@ -187,7 +187,7 @@ Money& EquipmentTableOnTag::getCostOfWork(int line, Money& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setCostOfWork(int line, Money& val)
+void EquipmentTableOnTag::setCostOfWork(int line, const Money& val)
 {
     if (isValidLine(line))
         table[line].costOfWork = val;
@@ -221,7 +221,7 @@ Real& EquipmentTableOnTag::getDeprecated(int line, Real& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setDeprecated(int line, Real& val)
+void EquipmentTableOnTag::setDeprecated(int line, const Real& val)
 {
     if (isValidLine(line))
         table[line].deprecated = val;

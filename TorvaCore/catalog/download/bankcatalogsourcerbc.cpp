@@ -38,17 +38,17 @@ bool BankCatalogSourceRBC::isUpdateAtStartup()
     return false;
 }
 
-QString BankCatalogSourceRBC::getTitle()
+QString BankCatalogSourceRBC::getTitle() const
 {
     return tr("Banks");
 }
 
-QString BankCatalogSourceRBC::getIdent()
+QString BankCatalogSourceRBC::getIdent() const
 {
     return QStringLiteral("bank-RBC");
 }
 
-QUrl BankCatalogSourceRBC::getCatalogUrl()
+QUrl BankCatalogSourceRBC::getCatalogUrl() const
 {
     return Config::getInstance().getBankProviderUrl(QStringLiteral("/bnk/bnk.zip"));
 }

@@ -18,17 +18,17 @@ bool PeopleCatalogSource::isUpdateAtStartup()
     return false;
 }
 
-QString PeopleCatalogSource::getTitle()
+QString PeopleCatalogSource::getTitle() const
 {
     return tr("Peoples");
 }
 
-QString PeopleCatalogSource::getIdent()
+QString PeopleCatalogSource::getIdent() const
 {
     return QStringLiteral("people");
 }
 
-QUrl PeopleCatalogSource::getCatalogUrl()
+QUrl PeopleCatalogSource::getCatalogUrl() const
 {
     return Config::getInstance().getCatalogServerUrl(QStringLiteral("/cgi-bin/PeopleCatalogs.cgi"));
 }

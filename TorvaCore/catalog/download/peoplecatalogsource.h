@@ -11,10 +11,10 @@ public:
     explicit PeopleCatalogSource(QObject* parent = nullptr);
 
     bool isUpdateAtStartup() override;
-    QString getTitle() override;
-    QString getIdent() override;
+    QString getTitle() const override;
+    QString getIdent() const override;
 
 protected:
-    QUrl getCatalogUrl() override;
+    QUrl getCatalogUrl() const override;
     bool parseResult(QNetworkReply& reply) override;
 };

@@ -30,17 +30,17 @@ bool VehicleCatalogSource::isUpdateAtStartup()
     return false;
 }
 
-QString VehicleCatalogSource::getTitle()
+QString VehicleCatalogSource::getTitle() const
 {
     return tr("Vehicles");
 }
 
-QString VehicleCatalogSource::getIdent()
+QString VehicleCatalogSource::getIdent() const
 {
     return QStringLiteral("vehicles");
 }
 
-QUrl VehicleCatalogSource::getCatalogUrl()
+QUrl VehicleCatalogSource::getCatalogUrl() const
 {
     return Config::getInstance().getCatalogServerUrl(QStringLiteral("/cgi-bin/vehicleBrands.cgi"));
 }

@@ -13,10 +13,10 @@ public:
     explicit VehicleCatalogSource(QObject* parent = nullptr);
 
     bool isUpdateAtStartup() override;
-    QString getTitle() override;
-    QString getIdent() override;
+    QString getTitle() const override;
+    QString getIdent() const override;
 
 protected:
-    QUrl getCatalogUrl() override;
+    QUrl getCatalogUrl() const override;
     bool parseResult(QNetworkReply& reply) override;
 };
