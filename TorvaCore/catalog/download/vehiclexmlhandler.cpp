@@ -1,6 +1,7 @@
 #include "vehiclexmlhandler.h"
 
 #include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
 #include "base/torvaexception.h"
 
 #include <TorvaLog/logger.h>
@@ -20,25 +21,25 @@ QSqlQuery run(QSqlDatabase& db, const QString& statement, const QVariantList& va
     query.prepare(statement);
     for (const QVariant& value : values)
         query.addBindValue(value);
-    ok = query.exec();
-    if (!ok)
-        LOG_DEBUG() << statement << values << query.lastError().text();
+    ok = SqlTransaction::exec(query);
     return query;
 }
 
-void execute(QSqlDatabase& db, const QString& statement, const QVariantList& values)
+bool execute(QSqlDatabase& db, const QString& statement, const QVariantList& values)
 {
     bool ok;
     run(db, statement, values, ok);
+    return ok;
 }
 
-// The smallest local id among the rows that the match statement counts, or
-// false when it counts none. A statement that yields no row means the
-// database is broken.
-bool match(QSqlDatabase& db, const QString& statement, const QVariantList& values, int& localId)
+// Whether the match statement counts a row; `localId` is the smallest local
+// id among them. A statement that yields no row means the database is broken.
+bool match(QSqlDatabase& db, const QString& statement, const QVariantList& values, int& localId,
+    bool& ok)
 {
-    bool ok;
     QSqlQuery query = run(db, statement, values, ok);
+    if (!ok)
+        return false;
     if (!query.next())
         throw TorvaException(QStringLiteral(__FILE__), __LINE__);
     if (query.value(0).toInt() == 0)
@@ -117,141 +118,134 @@ bool VehicleXmlHandler::isComplete() const
 
 bool VehicleXmlHandler::merge()
 {
-    if (!prepareUpdate())
+    dbh = SQLStorage::getInstance().getCatalogDatabase();
+    SqlTransaction transaction(dbh);
+    if (!transaction.isActive() || !prepareUpdate())
         return false;
     try {
         for (const Item& item : qAsConst(items)) {
+            bool ok = false;
             switch (item.kind) {
             case TYPE:
-                processType(item.id, item.tread, item.name);
+                ok = processType(item.id, item.tread, item.name);
                 break;
             case BODY:
-                processBody(item.id, item.parent, item.name);
+                ok = processBody(item.id, item.parent, item.name);
                 break;
             case BRAND:
-                processBrand(item.id, item.parent, item.name);
+                ok = processBrand(item.id, item.parent, item.name);
                 break;
             case MODEL:
-                processModel(item.id, item.parent, item.name);
+                ok = processModel(item.id, item.parent, item.name);
                 break;
             case TRANS:
-                processTrans(item.id, item.name);
+                ok = processTrans(item.id, item.name);
                 break;
             }
+            if (!ok)
+                return false;
         }
     } catch (const TorvaException& e) {
-        LOG_DEBUG() << "vehicle catalog merge aborted at" << e.module() << e.line();
-        dbh.rollback();
+        LOG_WARNING() << "vehicle catalog merge aborted at" << e.module() << e.line();
         return false;
-    } catch (...) {
-        dbh.rollback();
-        throw;
     }
-    return doneUpdate();
+    return doneUpdate() && transaction.commit();
 }
 
 bool VehicleXmlHandler::prepareUpdate()
 {
-    dbh = SQLStorage::getInstance().getCatalogDatabase();
-    if (!dbh.transaction()) {
-        LOG_DEBUG() << "unable to begin a transaction" << dbh.lastError().text();
-        return false;
-    }
-    execute(dbh, QStringLiteral("update vehicletype set loaded=0 where loaded=1"), {});
-    execute(dbh, QStringLiteral("update vehiclebodytype set loaded=0 where loaded=1"), {});
-    execute(dbh, QStringLiteral("update vehiclebrand set loaded=0 where loaded=1"), {});
-    execute(dbh, QStringLiteral("update vehiclemodel set loaded=0 where loaded=1"), {});
-    return true;
+    return execute(dbh, QStringLiteral("update vehicletype set loaded=0 where loaded=1"), {})
+        && execute(dbh, QStringLiteral("update vehiclebodytype set loaded=0 where loaded=1"), {})
+        && execute(dbh, QStringLiteral("update vehiclebrand set loaded=0 where loaded=1"), {})
+        && execute(dbh, QStringLiteral("update vehiclemodel set loaded=0 where loaded=1"), {});
 }
 
 bool VehicleXmlHandler::doneUpdate()
 {
-    execute(dbh, QStringLiteral("update vehicletype set vt_gid=NULL where loaded<>1"), {});
-    execute(dbh, QStringLiteral("update vehiclebodytype set vbt_gid=NULL where loaded<>1"), {});
-    execute(dbh, QStringLiteral("update vehiclebrand set vb_gid=NULL where loaded<>1"), {});
-    execute(dbh, QStringLiteral("update vehiclemodel set vm_gid=NULL where loaded<>1"), {});
-    if (dbh.commit())
-        return true;
-    LOG_DEBUG() << "commit failed" << dbh.lastError().text();
-    dbh.rollback();
-    return false;
+    return execute(dbh, QStringLiteral("update vehicletype set vt_gid=NULL where loaded<>1"), {})
+        && execute(dbh, QStringLiteral("update vehiclebodytype set vbt_gid=NULL where loaded<>1"), {})
+        && execute(dbh, QStringLiteral("update vehiclebrand set vb_gid=NULL where loaded<>1"), {})
+        && execute(dbh, QStringLiteral("update vehiclemodel set vm_gid=NULL where loaded<>1"), {});
 }
 
-void VehicleXmlHandler::processType(int id, const Real& treadMinHeight, const QString& name)
+bool VehicleXmlHandler::processType(int id, const Real& treadMinHeight, const QString& name)
 {
     const QVariant tread = treadValue(treadMinHeight);
     int local;
+    bool ok;
     if (match(dbh, QStringLiteral("select count(*),min(id_vt) from vehicletype where name=?"),
-            { name }, local)) {
+            { name }, local, ok)) {
         const QString statement = QStringLiteral(
             "update vehicletype set treadminh=?, vt_gid=?, loaded=1 where id_vt=?");
         const QVariantList values { tread, id, local };
-        execute(dbh, statement, values);
         LOG_DEBUG() << "info:" << statement << values;
-    } else {
-        execute(dbh,
+        return execute(dbh, statement, values);
+    }
+    return ok
+        && execute(dbh,
             QStringLiteral(
                 "insert into vehicletype (name,treadminh,vt_gid,loaded) values (?,?,?,1)"),
             { name, tread, id });
-    }
 }
 
-void VehicleXmlHandler::processBody(int id, int typeId, const QString& name)
+bool VehicleXmlHandler::processBody(int id, int typeId, const QString& name)
 {
-    processChild(QStringLiteral("vehiclebodytype"), QStringLiteral("id_vbt"),
+    return processChild(QStringLiteral("vehiclebodytype"), QStringLiteral("id_vbt"),
         QStringLiteral("id_vt"), QStringLiteral("vbt_gid"), id, getVehicleType(typeId), name);
 }
 
-void VehicleXmlHandler::processBrand(int id, int typeId, const QString& name)
+bool VehicleXmlHandler::processBrand(int id, int typeId, const QString& name)
 {
-    processChild(QStringLiteral("vehiclebrand"), QStringLiteral("id_vb"), QStringLiteral("id_vt"),
-        QStringLiteral("vb_gid"), id, getVehicleType(typeId), name);
+    return processChild(QStringLiteral("vehiclebrand"), QStringLiteral("id_vb"),
+        QStringLiteral("id_vt"), QStringLiteral("vb_gid"), id, getVehicleType(typeId), name);
 }
 
-void VehicleXmlHandler::processModel(int id, int brandId, const QString& name)
+bool VehicleXmlHandler::processModel(int id, int brandId, const QString& name)
 {
-    processChild(QStringLiteral("vehiclemodel"), QStringLiteral("id_vm"), QStringLiteral("id_vb"),
-        QStringLiteral("vm_gid"), id, getVehicleBrand(brandId), name);
+    return processChild(QStringLiteral("vehiclemodel"), QStringLiteral("id_vm"),
+        QStringLiteral("id_vb"), QStringLiteral("vm_gid"), id, getVehicleBrand(brandId), name);
 }
 
 // Body types, brands and models match by name under the same local parent
 // row; the table and column names are the handler's own, never the reply's.
-void VehicleXmlHandler::processChild(const QString& table, const QString& idColumn,
+bool VehicleXmlHandler::processChild(const QString& table, const QString& idColumn,
     const QString& parentColumn, const QString& gidColumn, int id, int parent, const QString& name)
 {
     int local;
+    bool ok;
     if (match(dbh,
             QStringLiteral("select count(*),min(%1) from %2 where name=? and %3=?")
                 .arg(idColumn, table, parentColumn),
-            { name, parent }, local)) {
-        execute(dbh,
+            { name, parent }, local, ok)) {
+        return execute(dbh,
             QStringLiteral("update %1 set %2=?, loaded=1 where %3=?")
                 .arg(table, gidColumn, idColumn),
             { id, local });
-    } else {
-        execute(dbh,
+    }
+    return ok
+        && execute(dbh,
             QStringLiteral("insert into %1 (%2,name,%3,loaded) values (?,?,?,1)")
                 .arg(table, parentColumn, gidColumn),
             { parent, name, id });
-    }
 }
 
-void VehicleXmlHandler::processTrans(int id, const QString& name)
+bool VehicleXmlHandler::processTrans(int id, const QString& name)
 {
     int local;
+    bool ok;
     if (match(dbh, QStringLiteral("select count(*),min(id_trans) from transmission where name=:b"),
-            { name }, local)) {
-        execute(dbh,
+            { name }, local, ok)) {
+        return execute(dbh,
             QStringLiteral("update transmission set trans_gid=?, loaded=1 where id_trans=?"),
             { id, local });
-    } else {
-        execute(dbh,
+    }
+    return ok
+        && execute(dbh,
             QStringLiteral("insert into transmission (name,trans_gid,loaded) values (?,?,1)"),
             { name, id });
-    }
 }
 
-int VehicleXmlHandler::getVehicleType(int vt_gid)
+int VehicleXmlHandler::getVehicleType(int vt_gid) const
 {
     QSqlQuery query(dbh);
     query.prepare(QStringLiteral("select id_vt from vehicletype where vt_gid=?"));
@@ -270,7 +264,7 @@ int VehicleXmlHandler::getVehicleType(int vt_gid)
     return value.toInt();
 }
 
-int VehicleXmlHandler::getVehicleBrand(int vb_gid)
+int VehicleXmlHandler::getVehicleBrand(int vb_gid) const
 {
     QSqlQuery query(dbh);
     query.prepare(QStringLiteral("select id_vb from vehiclebrand where vb_gid=?"));
