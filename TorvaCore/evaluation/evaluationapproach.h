@@ -19,20 +19,20 @@ public:
 
     // Answers a report tag (upper-cased name) the approach knows; false
     // passes the tag on to the next approach.
-    virtual bool getTag(const QString& tag, QString& value, tagflag_t flags) const = 0;
+    virtual bool getTag(const QString& tag, QString& value, tagflag_t flags) = 0;
     // Writes the approach's inputs as tag lines; the result is not checked.
     virtual bool save(QIODevice& out) = 0;
     // The store was cleared: forget the previous evaluation.
     virtual void clear() = 0;
     // A file has been read and all its tags are in the store.
     virtual void loadFromStorage() = 0;
-    virtual QString& getName(QString& name) const = 0;
+    virtual QString& getName(QString& name) = 0;
     // The tag prefix without the underscore.
-    virtual QString& getTagName(QString& name) const = 0;
+    virtual QString& getTagName(QString& name) = 0;
     // The replacement cost of a new analog vehicle.
-    virtual Money& getAnalogFullCost(Money& cost) const = 0;
+    virtual Money& getAnalogFullCost(Money& cost) = 0;
     // Null when the approach cannot arrive at a value.
-    virtual Money& getCost(Money& cost) const = 0;
+    virtual Money& getCost(Money& cost) = 0;
     virtual int countGraph() = 0;
-    virtual bool getGraph(int index, QPixmap& picture) const = 0;
+    virtual bool getGraph(int index, QPixmap& picture) = 0;
 };

@@ -39,17 +39,17 @@ bool BankCatalogSourceRBC::isUpdateAtStartup()
     return false;
 }
 
-QString BankCatalogSourceRBC::getTitle() const
+QString BankCatalogSourceRBC::getTitle()
 {
     return tr("Banks");
 }
 
-QString BankCatalogSourceRBC::getIdent() const
+QString BankCatalogSourceRBC::getIdent()
 {
     return QStringLiteral("bank-RBC");
 }
 
-QUrl BankCatalogSourceRBC::getCatalogUrl() const
+QUrl BankCatalogSourceRBC::getCatalogUrl()
 {
     return Config::getInstance().getBankProviderUrl(QStringLiteral("/bnk/bnk.zip"));
 }

@@ -19,15 +19,15 @@ public:
     explicit BankCatalogSourceRBC(QObject* parent = nullptr);
 
     bool isUpdateAtStartup() override;
-    QString getTitle() const override;
-    QString getIdent() const override;
+    QString getTitle() override;
+    QString getIdent() override;
 
     // Imports the archive in one transaction; false, with nothing changed,
     // when it is not a ZIP archive or an entry cannot be read whole.
     bool readZip(const QString& fileName);
 
 protected:
-    QUrl getCatalogUrl() const override;
+    QUrl getCatalogUrl() override;
     bool parseResult(QNetworkReply& reply) override;
 
     bool readWorked(QuaZipFile& file);

@@ -28,7 +28,7 @@ public:
     virtual bool prepareRequest(QNetworkRequest& req, QUrl& url);
 
 protected:
-    virtual QUrl getCatalogUrl() const = 0;
+    virtual QUrl getCatalogUrl() = 0;
     // Imports the reply body; false when the reply could not be imported, in
     // which case the database must be as it was before.
     virtual bool parseResult(QNetworkReply& reply) = 0;

@@ -18,8 +18,8 @@ public:
     virtual bool isLoaded() = 0;
     virtual bool isLoading() = 0;
     virtual bool isUpdateAtStartup() = 0;
-    virtual QString getTitle() const = 0;
-    virtual QString getIdent() const = 0;
+    virtual QString getTitle() = 0;
+    virtual QString getIdent() = 0;
 
     // Records now as the time of this source's last successful download.
     void fixateLastUpdate();

@@ -18,17 +18,17 @@ bool PeopleCatalogSource::isUpdateAtStartup()
     return false;
 }
 
-QString PeopleCatalogSource::getTitle() const
+QString PeopleCatalogSource::getTitle()
 {
     return tr("Peoples");
 }
 
-QString PeopleCatalogSource::getIdent() const
+QString PeopleCatalogSource::getIdent()
 {
     return QStringLiteral("people");
 }
 
-QUrl PeopleCatalogSource::getCatalogUrl() const
+QUrl PeopleCatalogSource::getCatalogUrl()
 {
     return Config::getInstance().getCatalogServerUrl(QStringLiteral("/cgi-bin/PeopleCatalogs.cgi"));
 }

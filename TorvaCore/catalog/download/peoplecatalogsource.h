@@ -11,10 +11,10 @@ public:
     explicit PeopleCatalogSource(QObject* parent = nullptr);
 
     bool isUpdateAtStartup() override;
-    QString getTitle() const override;
-    QString getIdent() const override;
+    QString getTitle() override;
+    QString getIdent() override;
 
 protected:
-    QUrl getCatalogUrl() const override;
+    QUrl getCatalogUrl() override;
     bool parseResult(QNetworkReply& reply) override;
 };

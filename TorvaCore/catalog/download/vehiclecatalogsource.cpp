@@ -30,17 +30,17 @@ bool VehicleCatalogSource::isUpdateAtStartup()
     return false;
 }
 
-QString VehicleCatalogSource::getTitle() const
+QString VehicleCatalogSource::getTitle()
 {
     return tr("Vehicles");
 }
 
-QString VehicleCatalogSource::getIdent() const
+QString VehicleCatalogSource::getIdent()
 {
     return QStringLiteral("vehicles");
 }
 
-QUrl VehicleCatalogSource::getCatalogUrl() const
+QUrl VehicleCatalogSource::getCatalogUrl()
 {
     return Config::getInstance().getCatalogServerUrl(QStringLiteral("/cgi-bin/vehicleBrands.cgi"));
 }

@@ -13,10 +13,10 @@ public:
     explicit VehicleCatalogSource(QObject* parent = nullptr);
 
     bool isUpdateAtStartup() override;
-    QString getTitle() const override;
-    QString getIdent() const override;
+    QString getTitle() override;
+    QString getIdent() override;
 
 protected:
-    QUrl getCatalogUrl() const override;
+    QUrl getCatalogUrl() override;
     bool parseResult(QNetworkReply& reply) override;
 };
