@@ -193,8 +193,8 @@ void TestPeopleCatalogSource::failedWriteChangesNothing()
     QStringList events;
     QVERIFY(run(source, events));
 
-    QCOMPARE(milestones(events),
-        QStringList({ "failure: Catalog \"Peoples\" loading is failed", "progress 100", "done" }));
+    QCOMPARE(milestones(events), QStringList({ "progress 97",
+        "failure: Catalog \"Peoples\" loading is failed", "progress 100", "done" }));
     QVERIFY(!source.isLoaded());
     QCOMPARE(dump(downloadTables()), before);
 }

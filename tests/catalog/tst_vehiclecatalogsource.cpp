@@ -247,8 +247,8 @@ void TestVehicleCatalogSource::failedWriteChangesNothing_data()
 
     QTest::newRow("new type") << "vehicletype"
                               << "Мотоцикл";
-    QTest::newRow("known brand") << "vehiclebrand"
-                                 << "Лада";
+    QTest::newRow("brand added by hand") << "vehiclebrand"
+                                         << "Своя марка";
     QTest::newRow("new model") << "vehiclemodel"
                                << "Гранта";
     QTest::newRow("last item, a transmission") << "transmission"
@@ -270,7 +270,9 @@ void TestVehicleCatalogSource::failedWriteChangesNothing()
     server->addRoute(path,
         StubReply::xml("<vehicle><type id=\"10\">Легковой</type>"
                        "<type id=\"12\">Мотоцикл</type>"
+                       "<type id=\"11\">Грузовой</type>"
                        "<brand id=\"20\" type=\"10\">Лада</brand>"
+                       "<brand id=\"22\" type=\"11\">Своя марка</brand>"
                        "<model id=\"40\" brand=\"20\">Веста</model>"
                        "<model id=\"42\" brand=\"20\">Гранта</model>"
                        "<trans id=\"50\">Вариатор</trans>"
@@ -280,8 +282,8 @@ void TestVehicleCatalogSource::failedWriteChangesNothing()
     QStringList events;
     QVERIFY(run(source, events));
 
-    QCOMPARE(milestones(events),
-        QStringList({ "failure: Catalog \"Vehicles\" loading is failed", "progress 100", "done" }));
+    QCOMPARE(milestones(events), QStringList({ "progress 97",
+        "failure: Catalog \"Vehicles\" loading is failed", "progress 100", "done" }));
     QVERIFY(!source.isLoaded());
     QCOMPARE(dump(downloadTables()), before);
 }
