@@ -18,7 +18,7 @@ public:
 
     // Writes the degree, the person and the company under the list index.
     virtual bool save(QIODevice& out) = 0;
-    virtual QString& getDegree(QString& value) = 0;
+    virtual QString& getDegree(QString& value) const = 0;
     virtual void setDegree(const QString& value) = 0;
     virtual Appraiser& getAppraiser() = 0;
     virtual AppraisalCompany& getAppraisalCompany() = 0;

@@ -36,7 +36,7 @@ bool AgreeAppraiserOnTag::save(QIODevice& out)
     return true;
 }
 
-QString& AgreeAppraiserOnTag::getDegree(QString& value)
+QString& AgreeAppraiserOnTag::getDegree(QString& value) const
 {
     return value = valDegree;
 }

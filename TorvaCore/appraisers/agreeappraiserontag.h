@@ -16,7 +16,7 @@ public:
     ~AgreeAppraiserOnTag() override;
 
     bool save(QIODevice& out) override;
-    QString& getDegree(QString& value) override;
+    QString& getDegree(QString& value) const override;
     void setDegree(const QString& value) override;
     Appraiser& getAppraiser() override;
     AppraisalCompany& getAppraisalCompany() override;

@@ -26,43 +26,43 @@ bool AppraisalBankAccount::save(QIODevice&)
     throw TorvaException(QStringLiteral(__FILE__), __LINE__);
 }
 
-QString& AppraisalBankAccount::getAccount(QString& value)
+QString& AppraisalBankAccount::getAccount(QString& value) const
 {
     return value = account;
 }
 
-QString& AppraisalBankAccount::getBank(QString& value)
+QString& AppraisalBankAccount::getBank(QString& value) const
 {
     return value = bank;
 }
 
-QString& AppraisalBankAccount::getRAccount(QString& value)
+QString& AppraisalBankAccount::getRAccount(QString& value) const
 {
     return value = raccount;
 }
 
-QString& AppraisalBankAccount::getBIC(QString& value)
+QString& AppraisalBankAccount::getBIC(QString& value) const
 {
     return value = bic;
 }
 
-void AppraisalBankAccount::setAccount(QString& value)
+void AppraisalBankAccount::setAccount(const QString& value)
 {
     account = value;
     changed = true;
 }
 
-void AppraisalBankAccount::setBank(QString& value)
+void AppraisalBankAccount::setBank(const QString& value)
 {
     bank = value;
 }
 
-void AppraisalBankAccount::setRAccount(QString& value)
+void AppraisalBankAccount::setRAccount(const QString& value)
 {
     raccount = value;
 }
 
-void AppraisalBankAccount::setBIC(QString& value)
+void AppraisalBankAccount::setBIC(const QString& value)
 {
     bic = value;
     refreshBank();

@@ -19,14 +19,14 @@ public:
 
     // An account is written into an evaluation only with an index.
     bool save(QIODevice& out) override;
-    QString& getAccount(QString& value) override;
-    void setAccount(QString& value) override;
-    QString& getBank(QString& value) override;
-    void setBank(QString& value) override;
-    QString& getRAccount(QString& value) override;
-    void setRAccount(QString& value) override;
-    QString& getBIC(QString& value) override;
-    void setBIC(QString& value) override;
+    QString& getAccount(QString& value) const override;
+    void setAccount(const QString& value) override;
+    QString& getBank(QString& value) const override;
+    void setBank(const QString& value) override;
+    QString& getRAccount(QString& value) const override;
+    void setRAccount(const QString& value) override;
+    QString& getBIC(QString& value) const override;
+    void setBIC(const QString& value) override;
 
     int getIdent() const;
     bool isChanged() const;

@@ -21,56 +21,56 @@ bool AppraisalBmanIdentDocument::save(QIODevice&)
     return true;
 }
 
-QString& AppraisalBmanIdentDocument::getType(QString& value)
+QString& AppraisalBmanIdentDocument::getType(QString& value) const
 {
     return value = name;
 }
 
-QString& AppraisalBmanIdentDocument::getSerial(QString& value)
+QString& AppraisalBmanIdentDocument::getSerial(QString& value) const
 {
     return value = serial;
 }
 
-QString& AppraisalBmanIdentDocument::getNumber(QString& value)
+QString& AppraisalBmanIdentDocument::getNumber(QString& value) const
 {
     return value = number;
 }
 
-QDate& AppraisalBmanIdentDocument::getDate(QDate& value)
+QDate& AppraisalBmanIdentDocument::getDate(QDate& value) const
 {
     return value = date;
 }
 
-QString& AppraisalBmanIdentDocument::getGov(QString& value)
+QString& AppraisalBmanIdentDocument::getGov(QString& value) const
 {
     return value = gov;
 }
 
-void AppraisalBmanIdentDocument::setType(QString& value)
+void AppraisalBmanIdentDocument::setType(const QString& value)
 {
     name = value;
     changed = true;
 }
 
-void AppraisalBmanIdentDocument::setSerial(QString& value)
+void AppraisalBmanIdentDocument::setSerial(const QString& value)
 {
     serial = value;
     changed = true;
 }
 
-void AppraisalBmanIdentDocument::setNumber(QString& value)
+void AppraisalBmanIdentDocument::setNumber(const QString& value)
 {
     number = value;
     changed = true;
 }
 
-void AppraisalBmanIdentDocument::setDate(QDate& value)
+void AppraisalBmanIdentDocument::setDate(const QDate& value)
 {
     date = value;
     changed = true;
 }
 
-void AppraisalBmanIdentDocument::setGov(QString& value)
+void AppraisalBmanIdentDocument::setGov(const QString& value)
 {
     gov = value;
     changed = true;

@@ -16,16 +16,16 @@ public:
     ~AppraisalBmanIdentDocument() override;
 
     bool save(QIODevice& out) override;
-    QString& getType(QString& value) override;
-    void setType(QString& value) override;
-    QString& getSerial(QString& value) override;
-    void setSerial(QString& value) override;
-    QString& getNumber(QString& value) override;
-    void setNumber(QString& value) override;
-    QDate& getDate(QDate& value) override;
-    void setDate(QDate& value) override;
-    QString& getGov(QString& value) override;
-    void setGov(QString& value) override;
+    QString& getType(QString& value) const override;
+    void setType(const QString& value) override;
+    QString& getSerial(QString& value) const override;
+    void setSerial(const QString& value) override;
+    QString& getNumber(QString& value) const override;
+    void setNumber(const QString& value) override;
+    QDate& getDate(QDate& value) const override;
+    void setDate(const QDate& value) override;
+    QString& getGov(QString& value) const override;
+    void setGov(const QString& value) override;
 
     bool isChanged() const;
     void setChanged();

@@ -47,73 +47,73 @@ bool AppraisalBusinessman::save(QIODevice&)
     throw TorvaException(QStringLiteral(__FILE__), __LINE__);
 }
 
-QString& AppraisalBusinessman::getOGRN(QString& value)
+QString& AppraisalBusinessman::getOGRN(QString& value) const
 {
     return value = ogrn;
 }
 
-QDate& AppraisalBusinessman::getOGRNDate(QDate& value)
+QDate& AppraisalBusinessman::getOGRNDate(QDate& value) const
 {
     return value = ogrnDate;
 }
 
-bool AppraisalBusinessman::getUsno()
+bool AppraisalBusinessman::getUsno() const
 {
     return usno;
 }
 
-QString& AppraisalBusinessman::getBux(QString& value)
+QString& AppraisalBusinessman::getBux(QString& value) const
 {
     return value = bux;
 }
 
-QString& AppraisalBusinessman::getBuxPost(QString& value)
+QString& AppraisalBusinessman::getBuxPost(QString& value) const
 {
     return value = buxpost;
 }
 
-QString& AppraisalBusinessman::getFirstName(QString& value)
+QString& AppraisalBusinessman::getFirstName(QString& value) const
 {
     return value = firstname;
 }
 
-QString& AppraisalBusinessman::getMiddleName(QString& value)
+QString& AppraisalBusinessman::getMiddleName(QString& value) const
 {
     return value = middlename;
 }
 
-QString& AppraisalBusinessman::getLastName(QString& value)
+QString& AppraisalBusinessman::getLastName(QString& value) const
 {
     return value = lastname;
 }
 
-QString& AppraisalBusinessman::getLocation(QString& value)
+QString& AppraisalBusinessman::getLocation(QString& value) const
 {
     return value = location;
 }
 
-QString& AppraisalBusinessman::getINN(QString& value)
+QString& AppraisalBusinessman::getINN(QString& value) const
 {
     return value = inn;
 }
 
-QString& AppraisalBusinessman::getEmail(QString& value)
+QString& AppraisalBusinessman::getEmail(QString& value) const
 {
     return value = email;
 }
 
-QString& AppraisalBusinessman::getPhone(QString& value)
+QString& AppraisalBusinessman::getPhone(QString& value) const
 {
     return value = phone;
 }
 
-void AppraisalBusinessman::setOGRN(QString& value)
+void AppraisalBusinessman::setOGRN(const QString& value)
 {
     ogrn = value;
     changed = true;
 }
 
-void AppraisalBusinessman::setOGRNDate(QDate& value)
+void AppraisalBusinessman::setOGRNDate(const QDate& value)
 {
     ogrnDate = value;
     changed = true;
@@ -125,55 +125,55 @@ void AppraisalBusinessman::setUsno(bool value)
     changed = true;
 }
 
-void AppraisalBusinessman::setBux(QString& value)
+void AppraisalBusinessman::setBux(const QString& value)
 {
     bux = value;
     changed = true;
 }
 
-void AppraisalBusinessman::setBuxPost(QString& value)
+void AppraisalBusinessman::setBuxPost(const QString& value)
 {
     buxpost = value;
     changed = true;
 }
 
-void AppraisalBusinessman::setFirstName(QString& value)
+void AppraisalBusinessman::setFirstName(const QString& value)
 {
     firstname = value;
     changed = true;
 }
 
-void AppraisalBusinessman::setMiddleName(QString& value)
+void AppraisalBusinessman::setMiddleName(const QString& value)
 {
     middlename = value;
     changed = true;
 }
 
-void AppraisalBusinessman::setLastName(QString& value)
+void AppraisalBusinessman::setLastName(const QString& value)
 {
     lastname = value;
     changed = true;
 }
 
-void AppraisalBusinessman::setLocation(QString& value)
+void AppraisalBusinessman::setLocation(const QString& value)
 {
     location = value;
     changed = true;
 }
 
-void AppraisalBusinessman::setINN(QString& value)
+void AppraisalBusinessman::setINN(const QString& value)
 {
     inn = value;
     changed = true;
 }
 
-void AppraisalBusinessman::setEmail(QString& value)
+void AppraisalBusinessman::setEmail(const QString& value)
 {
     email = value;
     changed = true;
 }
 
-void AppraisalBusinessman::setPhone(QString& value)
+void AppraisalBusinessman::setPhone(const QString& value)
 {
     phone = value;
     changed = true;

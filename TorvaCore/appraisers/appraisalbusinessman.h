@@ -22,33 +22,33 @@ public:
 
     // The entrepreneur is written into an evaluation only with an index.
     bool save(QIODevice& out) override;
-    QString& getOGRN(QString& value) override;
-    void setOGRN(QString& value) override;
-    QDate& getOGRNDate(QDate& value) override;
-    void setOGRNDate(QDate& value) override;
-    bool getUsno() override;
+    QString& getOGRN(QString& value) const override;
+    void setOGRN(const QString& value) override;
+    QDate& getOGRNDate(QDate& value) const override;
+    void setOGRNDate(const QDate& value) override;
+    bool getUsno() const override;
     void setUsno(bool value) override;
-    QString& getBux(QString& value) override;
-    void setBux(QString& value) override;
-    QString& getBuxPost(QString& value) override;
-    void setBuxPost(QString& value) override;
+    QString& getBux(QString& value) const override;
+    void setBux(const QString& value) override;
+    QString& getBuxPost(QString& value) const override;
+    void setBuxPost(const QString& value) override;
     BankAccount& getBankAccount() override;
     People& getPeople() override;
 
-    virtual QString& getFirstName(QString& value);
-    virtual void setFirstName(QString& value);
-    virtual QString& getMiddleName(QString& value);
-    virtual void setMiddleName(QString& value);
-    virtual QString& getLastName(QString& value);
-    virtual void setLastName(QString& value);
-    virtual QString& getLocation(QString& value);
-    virtual void setLocation(QString& value);
-    virtual QString& getINN(QString& value);
-    virtual void setINN(QString& value);
-    virtual QString& getEmail(QString& value);
-    virtual void setEmail(QString& value);
-    virtual QString& getPhone(QString& value);
-    virtual void setPhone(QString& value);
+    virtual QString& getFirstName(QString& value) const;
+    virtual void setFirstName(const QString& value);
+    virtual QString& getMiddleName(QString& value) const;
+    virtual void setMiddleName(const QString& value);
+    virtual QString& getLastName(QString& value) const;
+    virtual void setLastName(const QString& value);
+    virtual QString& getLocation(QString& value) const;
+    virtual void setLocation(const QString& value);
+    virtual QString& getINN(QString& value) const;
+    virtual void setINN(const QString& value);
+    virtual QString& getEmail(QString& value) const;
+    virtual void setEmail(const QString& value);
+    virtual QString& getPhone(QString& value) const;
+    virtual void setPhone(const QString& value);
     virtual PeopleIdentDocument& getIdentDocument();
     virtual AppraisalPeople& getAppraisalPeople();
 

@@ -43,128 +43,128 @@ bool AppraisalOrg::save(QIODevice& out)
     return save(storageIndex, out);
 }
 
-QString& AppraisalOrg::getLegalForm(QString& value)
+QString& AppraisalOrg::getLegalForm(QString& value) const
 {
     return value = legalform;
 }
 
-QString& AppraisalOrg::getName(QString& value)
+QString& AppraisalOrg::getName(QString& value) const
 {
     return value = name;
 }
 
-QString& AppraisalOrg::getLocation(QString& value)
+QString& AppraisalOrg::getLocation(QString& value) const
 {
     return value = location;
 }
 
-QString& AppraisalOrg::getINN(QString& value)
+QString& AppraisalOrg::getINN(QString& value) const
 {
     return value = inn;
 }
 
-QString& AppraisalOrg::getOGRN(QString& value)
+QString& AppraisalOrg::getOGRN(QString& value) const
 {
     return value = ogrn;
 }
 
-QDate& AppraisalOrg::getOGRNDate(QDate& value)
+QDate& AppraisalOrg::getOGRNDate(QDate& value) const
 {
     return value = ogrnDate;
 }
 
-QString& AppraisalOrg::getKPP(QString& value)
+QString& AppraisalOrg::getKPP(QString& value) const
 {
     return value = kpp;
 }
 
-bool AppraisalOrg::getUsno()
+bool AppraisalOrg::getUsno() const
 {
     return usno;
 }
 
-QString& AppraisalOrg::getLeader(QString& value)
+QString& AppraisalOrg::getLeader(QString& value) const
 {
     return value = leader;
 }
 
-QString& AppraisalOrg::getLeaderA(QString& value)
+QString& AppraisalOrg::getLeaderA(QString& value) const
 {
     return value = leaderA;
 }
 
-QString& AppraisalOrg::getLeaderPost(QString& value)
+QString& AppraisalOrg::getLeaderPost(QString& value) const
 {
     return value = leaderPost;
 }
 
-QString& AppraisalOrg::getLeaderPostA(QString& value)
+QString& AppraisalOrg::getLeaderPostA(QString& value) const
 {
     return value = leaderPostA;
 }
 
-QString& AppraisalOrg::getLeaderReason(QString& value)
+QString& AppraisalOrg::getLeaderReason(QString& value) const
 {
     return value = leaderReason;
 }
 
-QString& AppraisalOrg::getBux(QString& value)
+QString& AppraisalOrg::getBux(QString& value) const
 {
     return value = bux;
 }
 
-QString& AppraisalOrg::getBuxPost(QString& value)
+QString& AppraisalOrg::getBuxPost(QString& value) const
 {
     return value = buxPost;
 }
 
-QString& AppraisalOrg::getPhone(QString& value)
+QString& AppraisalOrg::getPhone(QString& value) const
 {
     return value = phone;
 }
 
-QString& AppraisalOrg::getEmail(QString& value)
+QString& AppraisalOrg::getEmail(QString& value) const
 {
     return value = email;
 }
 
-void AppraisalOrg::setLegalForm(QString& value)
+void AppraisalOrg::setLegalForm(const QString& value)
 {
     legalform = value;
     changed = true;
 }
 
-void AppraisalOrg::setName(QString& value)
+void AppraisalOrg::setName(const QString& value)
 {
     name = value;
     changed = true;
 }
 
-void AppraisalOrg::setLocation(QString& value)
+void AppraisalOrg::setLocation(const QString& value)
 {
     location = value;
     changed = true;
 }
 
-void AppraisalOrg::setINN(QString& value)
+void AppraisalOrg::setINN(const QString& value)
 {
     inn = value;
     changed = true;
 }
 
-void AppraisalOrg::setOGRN(QString& value)
+void AppraisalOrg::setOGRN(const QString& value)
 {
     ogrn = value;
     changed = true;
 }
 
-void AppraisalOrg::setOGRNDate(QDate& value)
+void AppraisalOrg::setOGRNDate(const QDate& value)
 {
     ogrnDate = value;
     changed = true;
 }
 
-void AppraisalOrg::setKPP(QString& value)
+void AppraisalOrg::setKPP(const QString& value)
 {
     kpp = value;
     changed = true;
@@ -176,55 +176,55 @@ void AppraisalOrg::setUsno(bool value)
     changed = true;
 }
 
-void AppraisalOrg::setLeader(QString& value)
+void AppraisalOrg::setLeader(const QString& value)
 {
     leader = value;
     changed = true;
 }
 
-void AppraisalOrg::setLeaderA(QString& value)
+void AppraisalOrg::setLeaderA(const QString& value)
 {
     leaderA = value;
     changed = true;
 }
 
-void AppraisalOrg::setLeaderPost(QString& value)
+void AppraisalOrg::setLeaderPost(const QString& value)
 {
     leaderPost = value;
     changed = true;
 }
 
-void AppraisalOrg::setLeaderPostA(QString& value)
+void AppraisalOrg::setLeaderPostA(const QString& value)
 {
     leaderPostA = value;
     changed = true;
 }
 
-void AppraisalOrg::setLeaderReason(QString& value)
+void AppraisalOrg::setLeaderReason(const QString& value)
 {
     leaderReason = value;
     changed = true;
 }
 
-void AppraisalOrg::setBux(QString& value)
+void AppraisalOrg::setBux(const QString& value)
 {
     bux = value;
     changed = true;
 }
 
-void AppraisalOrg::setBuxPost(QString& value)
+void AppraisalOrg::setBuxPost(const QString& value)
 {
     buxPost = value;
     changed = true;
 }
 
-void AppraisalOrg::setPhone(QString& value)
+void AppraisalOrg::setPhone(const QString& value)
 {
     phone = value;
     changed = true;
 }
 
-void AppraisalOrg::setEmail(QString& value)
+void AppraisalOrg::setEmail(const QString& value)
 {
     email = value;
     changed = true;

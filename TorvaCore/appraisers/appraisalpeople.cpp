@@ -20,42 +20,42 @@ bool AppraisalPeople::save(QIODevice&)
     throw TorvaException(QStringLiteral(__FILE__), __LINE__);
 }
 
-QString& AppraisalPeople::getFirstName(QString& value)
+QString& AppraisalPeople::getFirstName(QString& value) const
 {
     return bman.getFirstName(value);
 }
 
-void AppraisalPeople::setFirstName(QString& value)
+void AppraisalPeople::setFirstName(const QString& value)
 {
     bman.setFirstName(value);
 }
 
-QString& AppraisalPeople::getMiddleName(QString& value)
+QString& AppraisalPeople::getMiddleName(QString& value) const
 {
     return bman.getMiddleName(value);
 }
 
-void AppraisalPeople::setMiddleName(QString& value)
+void AppraisalPeople::setMiddleName(const QString& value)
 {
     bman.setMiddleName(value);
 }
 
-QString& AppraisalPeople::getLastName(QString& value)
+QString& AppraisalPeople::getLastName(QString& value) const
 {
     return bman.getLastName(value);
 }
 
-void AppraisalPeople::setLastName(QString& value)
+void AppraisalPeople::setLastName(const QString& value)
 {
     bman.setLastName(value);
 }
 
-QString& AppraisalPeople::getLocation(QString& value)
+QString& AppraisalPeople::getLocation(QString& value) const
 {
     return bman.getLocation(value);
 }
 
-void AppraisalPeople::setLocation(QString& value)
+void AppraisalPeople::setLocation(const QString& value)
 {
     bman.setLocation(value);
 }
@@ -65,32 +65,32 @@ PeopleIdentDocument& AppraisalPeople::getIdentDocument()
     return bman.getIdentDocument();
 }
 
-QString& AppraisalPeople::getINN(QString& value)
+QString& AppraisalPeople::getINN(QString& value) const
 {
     return bman.getINN(value);
 }
 
-void AppraisalPeople::setINN(QString& value)
+void AppraisalPeople::setINN(const QString& value)
 {
     bman.setINN(value);
 }
 
-QString& AppraisalPeople::getEmail(QString& value)
+QString& AppraisalPeople::getEmail(QString& value) const
 {
     return bman.getEmail(value);
 }
 
-void AppraisalPeople::setEmail(QString& value)
+void AppraisalPeople::setEmail(const QString& value)
 {
     bman.setEmail(value);
 }
 
-QString& AppraisalPeople::getPhone(QString& value)
+QString& AppraisalPeople::getPhone(QString& value) const
 {
     return bman.getPhone(value);
 }
 
-void AppraisalPeople::setPhone(QString& value)
+void AppraisalPeople::setPhone(const QString& value)
 {
     bman.setPhone(value);
 }

@@ -16,21 +16,21 @@ public:
 
     // The person is written into an evaluation only with an index.
     bool save(QIODevice& out) override;
-    QString& getFirstName(QString& value) override;
-    void setFirstName(QString& value) override;
-    QString& getMiddleName(QString& value) override;
-    void setMiddleName(QString& value) override;
-    QString& getLastName(QString& value) override;
-    void setLastName(QString& value) override;
-    QString& getLocation(QString& value) override;
-    void setLocation(QString& value) override;
+    QString& getFirstName(QString& value) const override;
+    void setFirstName(const QString& value) override;
+    QString& getMiddleName(QString& value) const override;
+    void setMiddleName(const QString& value) override;
+    QString& getLastName(QString& value) const override;
+    void setLastName(const QString& value) override;
+    QString& getLocation(QString& value) const override;
+    void setLocation(const QString& value) override;
     PeopleIdentDocument& getIdentDocument() override;
-    QString& getINN(QString& value) override;
-    void setINN(QString& value) override;
-    QString& getEmail(QString& value) override;
-    void setEmail(QString& value) override;
-    QString& getPhone(QString& value) override;
-    void setPhone(QString& value) override;
+    QString& getINN(QString& value) const override;
+    void setINN(const QString& value) override;
+    QString& getEmail(QString& value) const override;
+    void setEmail(const QString& value) override;
+    QString& getPhone(QString& value) const override;
+    void setPhone(const QString& value) override;
 
     bool save(int index, QIODevice& out);
     void loadFromStorage(int index, const EvaluationStorage& storage);
@@ -38,8 +38,8 @@ public:
 private:
     struct Field {
         QString People::*key;
-        QString& (AppraisalPeople::*get)(QString&);
-        void (AppraisalPeople::*set)(QString&);
+        QString& (AppraisalPeople::*get)(QString&) const;
+        void (AppraisalPeople::*set)(const QString&);
     };
     // The person's tags in the order the evaluation file holds them.
     static const Field fields[7];

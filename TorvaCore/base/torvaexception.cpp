@@ -8,6 +8,11 @@ TorvaException::TorvaException(QString module, int line)
 {
 }
 
+TorvaException::TorvaException(const char* module, int line)
+    : TorvaException(QString::fromUtf8(module), line)
+{
+}
+
 TorvaException::~TorvaException() noexcept = default;
 
 QString TorvaException::module() const

@@ -12,6 +12,8 @@ class KELMORAC_EXPORT TorvaException : public QException
 {
 public:
     TorvaException(QString module, int line);
+    // The throw site's __FILE__, read as UTF-8.
+    TorvaException(const char* module, int line);
     ~TorvaException() noexcept override;
 
     QString module() const;

@@ -1,6 +1,7 @@
 #include "peopleidentdoccatalog.h"
 
 #include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -21,9 +22,10 @@ PeopleIdentDocCatalog::~PeopleIdentDocCatalog() = default;
 void PeopleIdentDocCatalog::load()
 {
     QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
-    q.exec(QStringLiteral("select id_ident,name from peopleidentdoc order by name"));
+    // A failed read leaves the list empty.
+    const bool read = SqlTransaction::exec(q, QStringLiteral("select id_ident,name from peopleidentdoc order by name"));
     names.clear();
-    while (q.next())
+    while (read && q.next())
         names[q.value(0).toInt()] = q.value(1).toString();
     q.finish();
 }

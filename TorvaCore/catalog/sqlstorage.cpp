@@ -1,5 +1,7 @@
 #include "sqlstorage.h"
 
+#include "catalog/sqltransaction.h"
+
 #include <TorvaLog/logger.h>
 
 #include <QDateTime>
@@ -108,7 +110,7 @@ QSqlDatabase& SQLStorage::getCatalogDatabase()
         return dbh;
     dbh.setDatabaseName(getCatalogDatabaseName());
     if (!dbh.open())
-        LOG_DEBUG() << "unable to open" << dbh.databaseName() << dbh.lastError().text();
+        LOG_WARNING() << "unable to open" << dbh.databaseName() << dbh.lastError().text();
     verifyCatalogDatabase();
     return dbh;
 }
@@ -123,10 +125,7 @@ QString SQLStorage::getCatalogDatabaseName()
 bool SQLStorage::exec(const QString& statement)
 {
     QSqlQuery query(dbh);
-    if (query.exec(statement))
-        return true;
-    LOG_DEBUG() << statement << query.lastError().text();
-    return false;
+    return SqlTransaction::exec(query, statement);
 }
 
 void SQLStorage::verifyCatalogDatabase()
@@ -185,30 +184,26 @@ void SQLStorage::verifyCatalogDatabase()
 
 bool SQLStorage::createCatalogDatabase()
 {
-    // A failed statement does not stop the creation: the commit keeps the rest.
-    bool ok = dbh.transaction();
-    if (!ok)
-        LOG_DEBUG() << "unable to begin a transaction" << dbh.lastError().text();
-    ok = exec(QStringLiteral("create table structinfo (ver integer, trCount integer)")) && ok;
+    // All or nothing: a schema that misses a table is worse than none, which
+    // the next start tries to create again.
+    SqlTransaction transaction(dbh);
+    if (!transaction.isActive())
+        return false;
+    if (!exec(QStringLiteral("create table structinfo (ver integer, trCount integer)")))
+        return false;
     {
         QSqlQuery insert(dbh);
-        const QString statement
-            = QStringLiteral("insert into structinfo (ver, trCount) values (?,?)");
-        insert.prepare(statement);
+        insert.prepare(QStringLiteral("insert into structinfo (ver, trCount) values (?,?)"));
         insert.addBindValue(CATALOG_DB_VERSION);
         insert.addBindValue(1);
-        if (!insert.exec()) {
-            LOG_DEBUG() << statement << insert.lastError().text();
-            ok = false;
-        }
+        if (!SqlTransaction::exec(insert))
+            return false;
     }
-    for (const char* statement : createTables)
-        ok = exec(QString::fromLatin1(statement)) && ok;
-    if (!dbh.commit()) {
-        LOG_DEBUG() << "unable to commit" << dbh.lastError().text();
-        ok = false;
+    for (const char* statement : createTables) {
+        if (!exec(QString::fromLatin1(statement)))
+            return false;
     }
-    return ok;
+    return transaction.commit();
 }
 
 bool SQLStorage::convert_1_3()
@@ -229,40 +224,27 @@ bool SQLStorage::convert_1_3()
                   << backup;
     dbh.setDatabaseName(path);
     if (!dbh.open())
-        LOG_DEBUG() << "unable to open" << path << dbh.lastError().text();
+        LOG_WARNING() << "unable to open" << path << dbh.lastError().text();
     return createCatalogDatabase();
 }
 
 bool SQLStorage::upgrade(const QStringList& changes, const QString& versionUpdate)
 {
-    if (!dbh.transaction()) {
-        LOG_DEBUG() << "unable to begin a transaction" << dbh.lastError().text();
+    SqlTransaction transaction(dbh);
+    if (!transaction.isActive())
+        return false;
+    for (const QString& change : changes) {
+        if (!exec(change))
+            return false;
+    }
+    QSqlQuery query(dbh);
+    if (!SqlTransaction::exec(query, versionUpdate))
+        return false;
+    if (query.numRowsAffected() != 1) {
+        LOG_WARNING() << versionUpdate << "changed" << query.numRowsAffected() << "rows";
         return false;
     }
-    bool ok = true;
-    for (const QString& change : changes) {
-        if (!exec(change)) {
-            ok = false;
-            break;
-        }
-    }
-    if (ok) {
-        QSqlQuery query(dbh);
-        if (!query.exec(versionUpdate)) {
-            LOG_DEBUG() << versionUpdate << query.lastError().text();
-            ok = false;
-        } else if (query.numRowsAffected() != 1) {
-            LOG_DEBUG() << versionUpdate << "changed" << query.numRowsAffected() << "rows";
-            ok = false;
-        }
-    }
-    if (ok && dbh.commit())
-        return true;
-    if (ok)
-        LOG_DEBUG() << "unable to commit" << dbh.lastError().text();
-    if (!dbh.rollback())
-        LOG_DEBUG() << "unable to roll back" << dbh.lastError().text();
-    return false;
+    return transaction.commit();
 }
 
 bool SQLStorage::convert_3_4()

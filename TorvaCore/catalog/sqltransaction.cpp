@@ -10,13 +10,13 @@ SqlTransaction::SqlTransaction(QSqlDatabase& db)
     , active(db.transaction())
 {
     if (!active)
-        LOG_DEBUG() << "begin transaction failed:" << db.lastError();
+        LOG_WARNING() << "unable to begin a transaction:" << db.lastError().text();
 }
 
 SqlTransaction::~SqlTransaction()
 {
     if (active && !db.rollback())
-        LOG_DEBUG() << "rollback failed:" << db.lastError();
+        LOG_WARNING() << "unable to roll back:" << db.lastError().text();
 }
 
 bool SqlTransaction::isActive() const
@@ -29,7 +29,7 @@ bool SqlTransaction::commit()
     if (!active)
         return false;
     if (!db.commit()) {
-        LOG_DEBUG() << "commit failed:" << db.lastError();
+        LOG_WARNING() << "unable to commit:" << db.lastError().text();
         return false;
     }
     active = false;
@@ -40,6 +40,14 @@ bool SqlTransaction::exec(QSqlQuery& query)
 {
     if (query.exec())
         return true;
-    LOG_DEBUG() << "statement failed:" << query.lastQuery() << query.lastError();
+    LOG_WARNING() << "statement failed:" << query.lastQuery() << query.lastError().text();
+    return false;
+}
+
+bool SqlTransaction::exec(QSqlQuery& query, const QString& statement)
+{
+    if (query.exec(statement))
+        return true;
+    LOG_WARNING() << "statement failed:" << statement << query.lastError().text();
     return false;
 }

@@ -1,6 +1,7 @@
 #include "vehiclebodytypecatalog.h"
 
 #include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -34,9 +35,10 @@ void VehicleBodyTypeCatalog::load()
     QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
     q.prepare(QStringLiteral("select id_vbt,name from vehiclebodytype where id_vt=:vt order by name"));
     q.bindValue(QStringLiteral(":vt"), vehicleType);
-    q.exec();
+    // A failed read leaves the list empty.
+    const bool read = SqlTransaction::exec(q);
     names.clear();
-    while (q.next())
+    while (read && q.next())
         names[q.value(0).toInt()] = q.value(1).toString();
     q.finish();
 }

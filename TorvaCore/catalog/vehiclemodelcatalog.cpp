@@ -1,6 +1,7 @@
 #include "vehiclemodelcatalog.h"
 
 #include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -36,9 +37,10 @@ void VehicleModelCatalog::load()
     QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
     q.prepare(QStringLiteral("select id_vm,name from vehiclemodel where id_vb=:vb order by name"));
     q.bindValue(QStringLiteral(":vb"), vehicleBrand);
-    q.exec();
+    // A failed read leaves the list empty.
+    const bool read = SqlTransaction::exec(q);
     names.clear();
-    while (q.next())
+    while (read && q.next())
         names[q.value(0).toInt()] = q.value(1).toString();
     q.finish();
 }

@@ -1,6 +1,7 @@
 #include "vehicletypecatalog.h"
 
 #include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
 
 #include <TorvaLog/logger.h>
 
@@ -23,10 +24,12 @@ VehicleTypeCatalog::~VehicleTypeCatalog() = default;
 void VehicleTypeCatalog::load()
 {
     QSqlQuery q(SQLStorage::getInstance().getCatalogDatabase());
-    q.exec(QStringLiteral("select id_vt,name,treadminh from vehicletype order by name"));
+    // A failed read leaves the list empty.
+    const bool read = SqlTransaction::exec(
+        q, QStringLiteral("select id_vt,name,treadminh from vehicletype order by name"));
     names.clear();
     extra.clear();
-    while (q.next()) {
+    while (read && q.next()) {
         const int id = q.value(0).toInt();
         names[id] = q.value(1).toString();
         const QVariant tread = q.value(2);

@@ -15,7 +15,7 @@ const char* const tablePrefix = "ТАБЛИЦА_КРИТЕРИЕВ_";
 } // namespace
 
 Criterion::Criterion(EvaluationStorage& storage)
-    : __storage(storage)
+    : criteriaStorage(storage)
 {
     const QString prefix = QString::fromUtf8(tablePrefix);
     keyLine = prefix + QStringLiteral("СТРОКА");
@@ -53,7 +53,7 @@ void Criterion::setWeight(evaluationapproach_t type, int val)
 
 EvaluationStorage& Criterion::getStorage() const
 {
-    return __storage;
+    return criteriaStorage;
 }
 
 QString& Criterion::mkTag(evaluationapproach_t type, QString& retval) const
@@ -118,7 +118,7 @@ bool Criterion::loadFromStorage(int row)
     return true;
 }
 
-bool Criterion::getTag(const QString& tag, QString& value, tagflag_t flags)
+bool Criterion::getTag(const QString& tag, QString& value, tagflag_t flags) const
 {
     if (tag == keyName) {
         value = name;
@@ -127,7 +127,7 @@ bool Criterion::getTag(const QString& tag, QString& value, tagflag_t flags)
     return getApproachWeightTag(tag, value, flags);
 }
 
-bool Criterion::getApproachWeightTag(const QString& tag, QString& value, tagflag_t /*flags*/)
+bool Criterion::getApproachWeightTag(const QString& tag, QString& value, tagflag_t /*flags*/) const
 {
     QString weightTag;
     for (auto it = weight.constBegin(); it != weight.constEnd(); ++it) {

@@ -32,8 +32,8 @@ public:
     bool loadFromStorage(int row);
 
     // The name is the base name, the row index already removed.
-    bool getTag(const QString& tag, QString& value, tagflag_t flags);
-    bool getApproachWeightTag(const QString& tag, QString& value, tagflag_t flags);
+    bool getTag(const QString& tag, QString& value, tagflag_t flags) const;
+    bool getApproachWeightTag(const QString& tag, QString& value, tagflag_t flags) const;
 
     // The base of every weight tag: an approach's tag name, "_" and the row
     // index follow it.
@@ -48,7 +48,7 @@ protected:
 private:
     Q_DISABLE_COPY(Criterion)
 
-    EvaluationStorage& __storage;
+    EvaluationStorage& criteriaStorage;
     QString name;
     weight_t weight;
 

@@ -17,7 +17,7 @@
 
 Harmonization::Harmonization(EvaluationStorage& storage)
     : storage(storage)
-    , __tv(nullptr)
+    , torvane(nullptr)
     , keyCost(QStringLiteral("СОГЛАСОВАННАЯ_СТОИМОСТЬ"))
     , keyAssumptions(QStringLiteral("ДОПУЩЕНИЯ_ПРИ_ОЦЕНКЕ"))
 {
@@ -32,19 +32,19 @@ Harmonization::~Harmonization()
 
 void Harmonization::setTorvane(Torvane& tv)
 {
-    __tv = &tv;
+    torvane = &tv;
 }
 
 bool Harmonization::isTorvane() const
 {
-    return __tv != nullptr;
+    return torvane != nullptr;
 }
 
 Torvane& Harmonization::TV() const
 {
-    if (!__tv)
+    if (!torvane)
         throw TorvaException(QStringLiteral(__FILE__), __LINE__);
-    return *__tv;
+    return *torvane;
 }
 
 EvaluationStorage& Harmonization::getStorage() const
@@ -125,7 +125,7 @@ void Harmonization::delCriterion(int i)
     delete criterion.takeAt(i);
 }
 
-Real& Harmonization::getApproachWeight(evaluationapproach_t type, Real& retval)
+Real& Harmonization::getApproachWeight(evaluationapproach_t type, Real& retval) const
 {
     int total = 0;
     int own = 0;
@@ -149,7 +149,7 @@ Real& Harmonization::getApproachWeight(evaluationapproach_t type, Real& retval)
     return retval;
 }
 
-Money& Harmonization::getExpendix(evaluationapproach_t type, Money& retval)
+Money& Harmonization::getExpendix(evaluationapproach_t type, Money& retval) const
 {
     if (TV().isApproach(type))
         return TV().getApproach(type).getCost(retval);
@@ -157,7 +157,7 @@ Money& Harmonization::getExpendix(evaluationapproach_t type, Money& retval)
     return retval;
 }
 
-QString& Harmonization::getApproachName(evaluationapproach_t type, QString& retval)
+QString& Harmonization::getApproachName(evaluationapproach_t type, QString& retval) const
 {
     if (TV().isApproach(type))
         return TV().getApproach(type).getName(retval);
@@ -196,7 +196,7 @@ QString& Harmonization::getAssumptionParagraph(QString& retval, int n) const
     return retval;
 }
 
-Money& Harmonization::getCost(Money& retval)
+Money& Harmonization::getCost(Money& retval) const
 {
     // Without a registered approach there is nothing to reconcile, and
     // a zero here would print as a valuation of nothing.
@@ -220,7 +220,7 @@ Money& Harmonization::getCost(Money& retval)
     return retval.truncateCentsPart();
 }
 
-bool Harmonization::getTag(const QString& tag, QString& value, tagflag_t flags)
+bool Harmonization::getTag(const QString& tag, QString& value, tagflag_t flags) const
 {
     if (tag == keyCost) {
         Money cost;
@@ -248,7 +248,7 @@ bool Harmonization::getTag(const QString& tag, QString& value, tagflag_t flags)
     return false;
 }
 
-bool Harmonization::getCriterionTableTag(const QString& tag, QString& value, tagflag_t flags)
+bool Harmonization::getCriterionTableTag(const QString& tag, QString& value, tagflag_t flags) const
 {
     int idx = 0;
     QString base;

@@ -43,9 +43,9 @@ public:
     void delCriterion(int i);
 
     // Per cent; null when all weights add up to zero.
-    Real& getApproachWeight(evaluationapproach_t type, Real& retval);
-    Money& getExpendix(evaluationapproach_t type, Money& retval);
-    QString& getApproachName(evaluationapproach_t type, QString& retval);
+    Real& getApproachWeight(evaluationapproach_t type, Real& retval) const;
+    Money& getExpendix(evaluationapproach_t type, Money& retval) const;
+    QString& getApproachName(evaluationapproach_t type, QString& retval) const;
     bool isApproach(evaluationapproach_t type);
 
     QString& getAssumptions(QString& retval) const;
@@ -54,10 +54,10 @@ public:
 
     // Null when no approach is registered, when a registered approach has no
     // value, or when the weights add up to zero.
-    Money& getCost(Money& retval);
+    Money& getCost(Money& retval) const;
 
-    bool getTag(const QString& tag, QString& value, tagflag_t flags);
-    bool getCriterionTableTag(const QString& tag, QString& value, tagflag_t flags);
+    bool getTag(const QString& tag, QString& value, tagflag_t flags) const;
+    bool getCriterionTableTag(const QString& tag, QString& value, tagflag_t flags) const;
 
 protected:
     void clearCriterion();
@@ -68,7 +68,7 @@ private:
     Q_DISABLE_COPY(Harmonization)
 
     EvaluationStorage& storage;
-    Torvane* __tv;
+    Torvane* torvane;
     criterion_t criterion;
 
     QString keyCost;

@@ -118,7 +118,7 @@ Harmonization& Torvane::getHarmonization() const
     return h;
 }
 
-Money& Torvane::getAnalogFullCost(Money& cost)
+Money& Torvane::getAnalogFullCost(Money& cost) const
 {
     if (isApproach(EXPENDIX))
         return getApproach(EXPENDIX).getAnalogFullCost(cost);

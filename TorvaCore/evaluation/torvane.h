@@ -53,7 +53,7 @@ public:
     Harmonization& getHarmonization() const;
 
     // Null without a registered cost approach.
-    Money& getAnalogFullCost(Money& cost);
+    Money& getAnalogFullCost(Money& cost) const;
 
     void clear();
     // Whether the evaluation has a file: the last load or save succeeded.

@@ -20,7 +20,7 @@ BankAccount::BankAccount(customertype_t kind, customerrole_t role)
 
 BankAccount::~BankAccount() = default;
 
-bool BankAccount::getTag(const QString& tag, QString& retval, tagflag_t)
+bool BankAccount::getTag(const QString& tag, QString& retval, tagflag_t) const
 {
     if (tag == keyBIC) {
         getBIC(retval);

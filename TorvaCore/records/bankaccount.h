@@ -16,16 +16,16 @@ public:
     virtual ~BankAccount();
 
     virtual bool save(QIODevice& out) = 0;
-    virtual QString& getAccount(QString& retval) = 0;
-    virtual void setAccount(QString& val) = 0;
-    virtual QString& getBank(QString& retval) = 0;
-    virtual void setBank(QString& val) = 0;
-    virtual QString& getRAccount(QString& retval) = 0;
-    virtual void setRAccount(QString& val) = 0;
-    virtual QString& getBIC(QString& retval) = 0;
-    virtual void setBIC(QString& val) = 0;
+    virtual QString& getAccount(QString& retval) const = 0;
+    virtual void setAccount(const QString& val) = 0;
+    virtual QString& getBank(QString& retval) const = 0;
+    virtual void setBank(const QString& val) = 0;
+    virtual QString& getRAccount(QString& retval) const = 0;
+    virtual void setRAccount(const QString& val) = 0;
+    virtual QString& getBIC(QString& retval) const = 0;
+    virtual void setBIC(const QString& val) = 0;
 
-    bool getTag(const QString& tag, QString& retval, tagflag_t flags);
+    bool getTag(const QString& tag, QString& retval, tagflag_t flags) const;
 
 protected:
     QString keyBIC;

@@ -9,7 +9,7 @@ BankAccountExt::BankAccountExt(ExtSwitcherBankAccount& sw, customertype_t kind,
 {
 }
 
-BankAccount& BankAccountExt::p()
+BankAccount& BankAccountExt::p() const
 {
     return sw.actualBank();
 }
@@ -19,42 +19,42 @@ bool BankAccountExt::save(QIODevice& out)
     return p().save(out);
 }
 
-QString& BankAccountExt::getAccount(QString& retval)
+QString& BankAccountExt::getAccount(QString& retval) const
 {
     return p().getAccount(retval);
 }
 
-void BankAccountExt::setAccount(QString& val)
+void BankAccountExt::setAccount(const QString& val)
 {
     p().setAccount(val);
 }
 
-QString& BankAccountExt::getBank(QString& retval)
+QString& BankAccountExt::getBank(QString& retval) const
 {
     return p().getBank(retval);
 }
 
-void BankAccountExt::setBank(QString& val)
+void BankAccountExt::setBank(const QString& val)
 {
     p().setBank(val);
 }
 
-QString& BankAccountExt::getRAccount(QString& retval)
+QString& BankAccountExt::getRAccount(QString& retval) const
 {
     return p().getRAccount(retval);
 }
 
-void BankAccountExt::setRAccount(QString& val)
+void BankAccountExt::setRAccount(const QString& val)
 {
     p().setRAccount(val);
 }
 
-QString& BankAccountExt::getBIC(QString& retval)
+QString& BankAccountExt::getBIC(QString& retval) const
 {
     return p().getBIC(retval);
 }
 
-void BankAccountExt::setBIC(QString& val)
+void BankAccountExt::setBIC(const QString& val)
 {
     p().setBIC(val);
 }

@@ -12,16 +12,16 @@ public:
     BankAccountExt(ExtSwitcherBankAccount& sw, customertype_t kind, customerrole_t role);
 
     bool save(QIODevice& out) override;
-    QString& getAccount(QString& retval) override;
-    void setAccount(QString& val) override;
-    QString& getBank(QString& retval) override;
-    void setBank(QString& val) override;
-    QString& getRAccount(QString& retval) override;
-    void setRAccount(QString& val) override;
-    QString& getBIC(QString& retval) override;
-    void setBIC(QString& val) override;
+    QString& getAccount(QString& retval) const override;
+    void setAccount(const QString& val) override;
+    QString& getBank(QString& retval) const override;
+    void setBank(const QString& val) override;
+    QString& getRAccount(QString& retval) const override;
+    void setRAccount(const QString& val) override;
+    QString& getBIC(QString& retval) const override;
+    void setBIC(const QString& val) override;
 
-    BankAccount& p();
+    BankAccount& p() const;
 
 private:
     ExtSwitcherBankAccount& sw;

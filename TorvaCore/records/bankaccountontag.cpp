@@ -24,20 +24,20 @@ bool BankAccountOnTag::save(QIODevice& out)
     return true;
 }
 
-QString& BankAccountOnTag::getAccount(QString& retval)
+QString& BankAccountOnTag::getAccount(QString& retval) const
 {
     storage.getTag(keyAccount, retval);
     return retval;
 }
 
-void BankAccountOnTag::setAccount(QString& val)
+void BankAccountOnTag::setAccount(const QString& val)
 {
     storage.setTag(keyAccount, val);
 }
 
 // An unknown BIC leaves the bank name empty: the directory's failure text is
 // a message for the editor, not a bank name to print in a report or save.
-QString& BankAccountOnTag::getBank(QString& retval)
+QString& BankAccountOnTag::getBank(QString& retval) const
 {
     storage.getTag(keyBank, retval);
     if (!retval.isNull())
@@ -50,12 +50,12 @@ QString& BankAccountOnTag::getBank(QString& retval)
     return retval;
 }
 
-void BankAccountOnTag::setBank(QString& val)
+void BankAccountOnTag::setBank(const QString& val)
 {
     storage.setTag(keyBank, val);
 }
 
-QString& BankAccountOnTag::getRAccount(QString& retval)
+QString& BankAccountOnTag::getRAccount(QString& retval) const
 {
     storage.getTag(keyRAccount, retval);
     if (!retval.isNull())
@@ -68,18 +68,18 @@ QString& BankAccountOnTag::getRAccount(QString& retval)
     return retval;
 }
 
-void BankAccountOnTag::setRAccount(QString& val)
+void BankAccountOnTag::setRAccount(const QString& val)
 {
     storage.setTag(keyRAccount, val);
 }
 
-QString& BankAccountOnTag::getBIC(QString& retval)
+QString& BankAccountOnTag::getBIC(QString& retval) const
 {
     storage.getTag(keyBIC, retval);
     return retval;
 }
 
-void BankAccountOnTag::setBIC(QString& val)
+void BankAccountOnTag::setBIC(const QString& val)
 {
     storage.setTag(keyBIC, val);
 }

@@ -17,7 +17,7 @@ Businessman::Businessman(customerrole_t role)
 
 Businessman::~Businessman() = default;
 
-bool Businessman::getTag(const QString& tag, QString& retval, tagflag_t flags)
+bool Businessman::getTag(const QString& tag, QString& retval, tagflag_t flags) const
 {
     if (tag == keyOGRN) {
         getOGRN(retval);
@@ -30,55 +30,55 @@ bool Businessman::getTag(const QString& tag, QString& retval, tagflag_t flags)
         getBux(retval);
     } else if (tag == keyBUXPost) {
         getBuxPost(retval);
-    } else if (getPeople().getTag(tag, retval, flags)) {
+    } else if (personPart().getTag(tag, retval, flags)) {
         return true;
     } else {
-        return getBankAccount().getTag(tag, retval, flags);
+        return bankPart().getTag(tag, retval, flags);
     }
     return true;
 }
 
-QString& Businessman::getFIO(QString& retval)
+QString& Businessman::getFIO(QString& retval) const
 {
-    return getPeople().getFIO(retval);
+    return personPart().getFIO(retval);
 }
 
-QString& Businessman::getFirstName(QString& retval)
+QString& Businessman::getFirstName(QString& retval) const
 {
-    return getPeople().getFirstName(retval);
+    return personPart().getFirstName(retval);
 }
 
-void Businessman::setFirstName(QString& val)
+void Businessman::setFirstName(const QString& val)
 {
     getPeople().setFirstName(val);
 }
 
-QString& Businessman::getMiddleName(QString& retval)
+QString& Businessman::getMiddleName(QString& retval) const
 {
-    return getPeople().getMiddleName(retval);
+    return personPart().getMiddleName(retval);
 }
 
-void Businessman::setMiddleName(QString& val)
+void Businessman::setMiddleName(const QString& val)
 {
     getPeople().setMiddleName(val);
 }
 
-QString& Businessman::getLastName(QString& retval)
+QString& Businessman::getLastName(QString& retval) const
 {
-    return getPeople().getLastName(retval);
+    return personPart().getLastName(retval);
 }
 
-void Businessman::setLastName(QString& val)
+void Businessman::setLastName(const QString& val)
 {
     getPeople().setLastName(val);
 }
 
-QString& Businessman::getLocation(QString& retval)
+QString& Businessman::getLocation(QString& retval) const
 {
-    return getPeople().getLocation(retval);
+    return personPart().getLocation(retval);
 }
 
-void Businessman::setLocation(QString& val)
+void Businessman::setLocation(const QString& val)
 {
     getPeople().setLocation(val);
 }
@@ -88,32 +88,32 @@ PeopleIdentDocument& Businessman::getIdentDocument()
     return getPeople().getIdentDocument();
 }
 
-QString& Businessman::getINN(QString& retval)
+QString& Businessman::getINN(QString& retval) const
 {
-    return getPeople().getINN(retval);
+    return personPart().getINN(retval);
 }
 
-void Businessman::setINN(QString& val)
+void Businessman::setINN(const QString& val)
 {
     getPeople().setINN(val);
 }
 
-QString& Businessman::getEmail(QString& retval)
+QString& Businessman::getEmail(QString& retval) const
 {
-    return getPeople().getEmail(retval);
+    return personPart().getEmail(retval);
 }
 
-void Businessman::setEmail(QString& val)
+void Businessman::setEmail(const QString& val)
 {
     getPeople().setEmail(val);
 }
 
-QString& Businessman::getPhone(QString& retval)
+QString& Businessman::getPhone(QString& retval) const
 {
-    return getPeople().getPhone(retval);
+    return personPart().getPhone(retval);
 }
 
-void Businessman::setPhone(QString& val)
+void Businessman::setPhone(const QString& val)
 {
     getPeople().setPhone(val);
 }

@@ -20,38 +20,38 @@ public:
     virtual ~Businessman();
 
     virtual bool save(QIODevice& out) = 0;
-    virtual QString& getOGRN(QString& retval) = 0;
-    virtual void setOGRN(QString& val) = 0;
-    virtual QDate& getOGRNDate(QDate& retval) = 0;
-    virtual void setOGRNDate(QDate& val) = 0;
-    virtual bool getUsno() = 0;
+    virtual QString& getOGRN(QString& retval) const = 0;
+    virtual void setOGRN(const QString& val) = 0;
+    virtual QDate& getOGRNDate(QDate& retval) const = 0;
+    virtual void setOGRNDate(const QDate& val) = 0;
+    virtual bool getUsno() const = 0;
     virtual void setUsno(bool val) = 0;
-    virtual QString& getBux(QString& retval) = 0;
-    virtual void setBux(QString& val) = 0;
-    virtual QString& getBuxPost(QString& retval) = 0;
-    virtual void setBuxPost(QString& val) = 0;
+    virtual QString& getBux(QString& retval) const = 0;
+    virtual void setBux(const QString& val) = 0;
+    virtual QString& getBuxPost(QString& retval) const = 0;
+    virtual void setBuxPost(const QString& val) = 0;
     virtual BankAccount& getBankAccount() = 0;
     virtual People& getPeople() = 0;
 
-    bool getTag(const QString& tag, QString& retval, tagflag_t flags);
-    QString& getFIO(QString& retval);
+    bool getTag(const QString& tag, QString& retval, tagflag_t flags) const;
+    QString& getFIO(QString& retval) const;
 
     // The person part's fields, reached through getPeople().
-    QString& getFirstName(QString& retval);
-    void setFirstName(QString& val);
-    QString& getMiddleName(QString& retval);
-    void setMiddleName(QString& val);
-    QString& getLastName(QString& retval);
-    void setLastName(QString& val);
-    QString& getLocation(QString& retval);
-    void setLocation(QString& val);
+    QString& getFirstName(QString& retval) const;
+    void setFirstName(const QString& val);
+    QString& getMiddleName(QString& retval) const;
+    void setMiddleName(const QString& val);
+    QString& getLastName(QString& retval) const;
+    void setLastName(const QString& val);
+    QString& getLocation(QString& retval) const;
+    void setLocation(const QString& val);
     PeopleIdentDocument& getIdentDocument();
-    QString& getINN(QString& retval);
-    void setINN(QString& val);
-    QString& getEmail(QString& retval);
-    void setEmail(QString& val);
-    QString& getPhone(QString& retval);
-    void setPhone(QString& val);
+    QString& getINN(QString& retval) const;
+    void setINN(const QString& val);
+    QString& getEmail(QString& retval) const;
+    void setEmail(const QString& val);
+    QString& getPhone(QString& retval) const;
+    void setPhone(const QString& val);
 
 protected:
     QString keyOGRN;
@@ -59,4 +59,10 @@ protected:
     QString keyUSNO;
     QString keyBUX;
     QString keyBUXPost;
+
+private:
+    // The parts for the getters, which change nothing: the accessors only
+    // create a part on first use.
+    People& personPart() const { return const_cast<Businessman*>(this)->getPeople(); }
+    BankAccount& bankPart() const { return const_cast<Businessman*>(this)->getBankAccount(); }
 };

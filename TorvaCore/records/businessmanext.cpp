@@ -10,7 +10,7 @@ BusinessmanExt::BusinessmanExt(ExtSwitcherBusinessman& sw, customerrole_t role)
 {
 }
 
-Businessman& BusinessmanExt::p()
+Businessman& BusinessmanExt::p() const
 {
     return sw.actualBusinessman();
 }
@@ -65,27 +65,27 @@ bool BusinessmanExt::save(QIODevice& out)
     return p().save(out);
 }
 
-QString& BusinessmanExt::getOGRN(QString& retval)
+QString& BusinessmanExt::getOGRN(QString& retval) const
 {
     return p().getOGRN(retval);
 }
 
-void BusinessmanExt::setOGRN(QString& val)
+void BusinessmanExt::setOGRN(const QString& val)
 {
     p().setOGRN(val);
 }
 
-QDate& BusinessmanExt::getOGRNDate(QDate& retval)
+QDate& BusinessmanExt::getOGRNDate(QDate& retval) const
 {
     return p().getOGRNDate(retval);
 }
 
-void BusinessmanExt::setOGRNDate(QDate& val)
+void BusinessmanExt::setOGRNDate(const QDate& val)
 {
     p().setOGRNDate(val);
 }
 
-bool BusinessmanExt::getUsno()
+bool BusinessmanExt::getUsno() const
 {
     return p().getUsno();
 }
@@ -95,22 +95,22 @@ void BusinessmanExt::setUsno(bool val)
     p().setUsno(val);
 }
 
-QString& BusinessmanExt::getBux(QString& retval)
+QString& BusinessmanExt::getBux(QString& retval) const
 {
     return p().getBux(retval);
 }
 
-void BusinessmanExt::setBux(QString& val)
+void BusinessmanExt::setBux(const QString& val)
 {
     p().setBux(val);
 }
 
-QString& BusinessmanExt::getBuxPost(QString& retval)
+QString& BusinessmanExt::getBuxPost(QString& retval) const
 {
     return p().getBuxPost(retval);
 }
 
-void BusinessmanExt::setBuxPost(QString& val)
+void BusinessmanExt::setBuxPost(const QString& val)
 {
     p().setBuxPost(val);
 }

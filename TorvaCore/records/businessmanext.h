@@ -18,16 +18,16 @@ public:
     BusinessmanExt(ExtSwitcherBusinessman& sw, customerrole_t role);
 
     bool save(QIODevice& out) override;
-    QString& getOGRN(QString& retval) override;
-    void setOGRN(QString& val) override;
-    QDate& getOGRNDate(QDate& retval) override;
-    void setOGRNDate(QDate& val) override;
-    bool getUsno() override;
+    QString& getOGRN(QString& retval) const override;
+    void setOGRN(const QString& val) override;
+    QDate& getOGRNDate(QDate& retval) const override;
+    void setOGRNDate(const QDate& val) override;
+    bool getUsno() const override;
     void setUsno(bool val) override;
-    QString& getBux(QString& retval) override;
-    void setBux(QString& val) override;
-    QString& getBuxPost(QString& retval) override;
-    void setBuxPost(QString& val) override;
+    QString& getBux(QString& retval) const override;
+    void setBux(const QString& val) override;
+    QString& getBuxPost(QString& retval) const override;
+    void setBuxPost(const QString& val) override;
     BankAccount& getBankAccount() override;
     People& getPeople() override;
 
@@ -39,7 +39,7 @@ public:
     BankAccount& normalBank() override;
     BankAccount& externalBank() override;
 
-    Businessman& p();
+    Businessman& p() const;
 
 private:
     ExtSwitcherBusinessman& sw;

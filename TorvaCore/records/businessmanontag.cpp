@@ -28,29 +28,29 @@ bool BusinessmanOnTag::save(QIODevice& out)
     return true;
 }
 
-QString& BusinessmanOnTag::getOGRN(QString& retval)
+QString& BusinessmanOnTag::getOGRN(QString& retval) const
 {
     storage.getTag(keyOGRN, retval);
     return retval;
 }
 
-void BusinessmanOnTag::setOGRN(QString& val)
+void BusinessmanOnTag::setOGRN(const QString& val)
 {
     storage.setTag(keyOGRN, val);
 }
 
-QDate& BusinessmanOnTag::getOGRNDate(QDate& retval)
+QDate& BusinessmanOnTag::getOGRNDate(QDate& retval) const
 {
     storage.getTag(keyOGRNDate, retval);
     return retval;
 }
 
-void BusinessmanOnTag::setOGRNDate(QDate& val)
+void BusinessmanOnTag::setOGRNDate(const QDate& val)
 {
     storage.setTag(keyOGRNDate, val);
 }
 
-bool BusinessmanOnTag::getUsno()
+bool BusinessmanOnTag::getUsno() const
 {
     bool val = false;
     storage.getTag(keyUSNO, val);
@@ -62,24 +62,24 @@ void BusinessmanOnTag::setUsno(bool val)
     storage.setTag(keyUSNO, val);
 }
 
-QString& BusinessmanOnTag::getBux(QString& retval)
+QString& BusinessmanOnTag::getBux(QString& retval) const
 {
     storage.getTag(keyBUX, retval);
     return retval;
 }
 
-void BusinessmanOnTag::setBux(QString& val)
+void BusinessmanOnTag::setBux(const QString& val)
 {
     storage.setTag(keyBUX, val);
 }
 
-QString& BusinessmanOnTag::getBuxPost(QString& retval)
+QString& BusinessmanOnTag::getBuxPost(QString& retval) const
 {
     storage.getTag(keyBUXPost, retval);
     return retval;
 }
 
-void BusinessmanOnTag::setBuxPost(QString& val)
+void BusinessmanOnTag::setBuxPost(const QString& val)
 {
     storage.setTag(keyBUXPost, val);
 }

@@ -19,11 +19,11 @@ public:
 
     virtual bool save(QIODevice& out) = 0;
     virtual Money& getRepairCost(Money& retval) const = 0;
-    virtual void setRepairCost(Money& val) = 0;
+    virtual void setRepairCost(const Money& val) = 0;
     virtual QString& getRepairSoft(QString& retval) const = 0;
-    virtual void setRepairSoft(QString& val) = 0;
+    virtual void setRepairSoft(const QString& val) = 0;
     virtual QString& getRepairSoftSerial(QString& retval) const = 0;
-    virtual void setRepairSoftSerial(QString& val) = 0;
+    virtual void setRepairSoftSerial(const QString& val) = 0;
     virtual EquipmentTable& getAppended() = 0;
     virtual EquipmentTable& getRemoved() = 0;
     virtual EquipmentTable& getReplaced() = 0;

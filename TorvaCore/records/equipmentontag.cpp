@@ -43,7 +43,7 @@ Money& EquipmentOnTag::getRepairCost(Money& retval) const
     return retval;
 }
 
-void EquipmentOnTag::setRepairCost(Money& val)
+void EquipmentOnTag::setRepairCost(const Money& val)
 {
     storage.setTag(keyCost, val);
 }
@@ -54,7 +54,7 @@ QString& EquipmentOnTag::getRepairSoft(QString& retval) const
     return retval;
 }
 
-void EquipmentOnTag::setRepairSoft(QString& val)
+void EquipmentOnTag::setRepairSoft(const QString& val)
 {
     storage.setTag(keySoft, val);
 }
@@ -65,7 +65,7 @@ QString& EquipmentOnTag::getRepairSoftSerial(QString& retval) const
     return retval;
 }
 
-void EquipmentOnTag::setRepairSoftSerial(QString& val)
+void EquipmentOnTag::setRepairSoftSerial(const QString& val)
 {
     storage.setTag(keySerial, val);
 }

@@ -17,11 +17,11 @@ public:
 
     bool save(QIODevice& out) override;
     Money& getRepairCost(Money& retval) const override;
-    void setRepairCost(Money& val) override;
+    void setRepairCost(const Money& val) override;
     QString& getRepairSoft(QString& retval) const override;
-    void setRepairSoft(QString& val) override;
+    void setRepairSoft(const QString& val) override;
     QString& getRepairSoftSerial(QString& retval) const override;
-    void setRepairSoftSerial(QString& val) override;
+    void setRepairSoftSerial(const QString& val) override;
     EquipmentTable& getAppended() override;
     EquipmentTable& getRemoved() override;
     EquipmentTable& getReplaced() override;

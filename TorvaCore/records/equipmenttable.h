@@ -22,24 +22,24 @@ public:
     virtual bool insertLine(int pos) = 0;
     virtual bool removeLine(int line) = 0;
     virtual QString& getName(int line, QString& retval) const = 0;
-    virtual void setName(int line, QString& val) = 0;
+    virtual void setName(int line, const QString& val) = 0;
     virtual QString& getSource(int line, QString& retval) const = 0;
-    virtual void setSource(int line, QString& val) = 0;
+    virtual void setSource(int line, const QString& val) = 0;
     virtual Money& getCost(int line, Money& retval) const = 0;
-    virtual void setCost(int line, Money& val) = 0;
+    virtual void setCost(int line, const Money& val) = 0;
     virtual QString& getReplacedName(int line, QString& retval) const = 0;
-    virtual void setReplacedName(int line, QString& val) = 0;
+    virtual void setReplacedName(int line, const QString& val) = 0;
     virtual QString& getReplacedSource(int line, QString& retval) const = 0;
-    virtual void setReplacedSource(int line, QString& val) = 0;
+    virtual void setReplacedSource(int line, const QString& val) = 0;
     virtual Money& getReplacedCost(int line, Money& retval) const = 0;
-    virtual void setReplacedCost(int line, Money& val) = 0;
+    virtual void setReplacedCost(int line, const Money& val) = 0;
     virtual Money& getCostOfWork(int line, Money& retval) const = 0;
-    virtual void setCostOfWork(int line, Money& val) = 0;
+    virtual void setCostOfWork(int line, const Money& val) = 0;
     // valid, when given, tells whether the line exists.
     virtual bool isDeprecated(int line, bool* valid) const = 0;
     virtual void setIsDeprecated(int line, bool val) = 0;
     virtual Real& getDeprecated(int line, Real& retval) const = 0;
-    virtual void setDeprecated(int line, Real& val) = 0;
+    virtual void setDeprecated(int line, const Real& val) = 0;
 
     bool getTag(const QString& tag, QString& retval, tagflag_t flags) const;
     QString& tagPrefix(equipmentrole_t role, QString& retval) const;

@@ -116,7 +116,7 @@ QString& EquipmentTableOnTag::getName(int line, QString& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setName(int line, QString& val)
+void EquipmentTableOnTag::setName(int line, const QString& val)
 {
     if (isValidLine(line))
         table[line].name = val;
@@ -128,7 +128,7 @@ QString& EquipmentTableOnTag::getSource(int line, QString& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setSource(int line, QString& val)
+void EquipmentTableOnTag::setSource(int line, const QString& val)
 {
     if (isValidLine(line))
         table[line].source = val;
@@ -140,7 +140,7 @@ Money& EquipmentTableOnTag::getCost(int line, Money& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setCost(int line, Money& val)
+void EquipmentTableOnTag::setCost(int line, const Money& val)
 {
     if (isValidLine(line))
         table[line].cost = val;
@@ -152,7 +152,7 @@ QString& EquipmentTableOnTag::getReplacedName(int line, QString& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setReplacedName(int line, QString& val)
+void EquipmentTableOnTag::setReplacedName(int line, const QString& val)
 {
     if (isReplace() && isValidLine(line))
         table[line].rname = val;
@@ -164,7 +164,7 @@ QString& EquipmentTableOnTag::getReplacedSource(int line, QString& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setReplacedSource(int line, QString& val)
+void EquipmentTableOnTag::setReplacedSource(int line, const QString& val)
 {
     if (isReplace() && isValidLine(line))
         table[line].rsource = val;
@@ -176,7 +176,7 @@ Money& EquipmentTableOnTag::getReplacedCost(int line, Money& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setReplacedCost(int line, Money& val)
+void EquipmentTableOnTag::setReplacedCost(int line, const Money& val)
 {
     if (isReplace() && isValidLine(line))
         table[line].rcost = val;
@@ -188,7 +188,7 @@ Money& EquipmentTableOnTag::getCostOfWork(int line, Money& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setCostOfWork(int line, Money& val)
+void EquipmentTableOnTag::setCostOfWork(int line, const Money& val)
 {
     if (isValidLine(line))
         table[line].costOfWork = val;
@@ -222,7 +222,7 @@ Real& EquipmentTableOnTag::getDeprecated(int line, Real& retval) const
     return retval;
 }
 
-void EquipmentTableOnTag::setDeprecated(int line, Real& val)
+void EquipmentTableOnTag::setDeprecated(int line, const Real& val)
 {
     if (isValidLine(line))
         table[line].deprecated = val;

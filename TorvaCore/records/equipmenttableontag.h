@@ -34,23 +34,23 @@ public:
     bool insertLine(int pos) override;
     bool removeLine(int line) override;
     QString& getName(int line, QString& retval) const override;
-    void setName(int line, QString& val) override;
+    void setName(int line, const QString& val) override;
     QString& getSource(int line, QString& retval) const override;
-    void setSource(int line, QString& val) override;
+    void setSource(int line, const QString& val) override;
     Money& getCost(int line, Money& retval) const override;
-    void setCost(int line, Money& val) override;
+    void setCost(int line, const Money& val) override;
     QString& getReplacedName(int line, QString& retval) const override;
-    void setReplacedName(int line, QString& val) override;
+    void setReplacedName(int line, const QString& val) override;
     QString& getReplacedSource(int line, QString& retval) const override;
-    void setReplacedSource(int line, QString& val) override;
+    void setReplacedSource(int line, const QString& val) override;
     Money& getReplacedCost(int line, Money& retval) const override;
-    void setReplacedCost(int line, Money& val) override;
+    void setReplacedCost(int line, const Money& val) override;
     Money& getCostOfWork(int line, Money& retval) const override;
-    void setCostOfWork(int line, Money& val) override;
+    void setCostOfWork(int line, const Money& val) override;
     bool isDeprecated(int line, bool* valid) const override;
     void setIsDeprecated(int line, bool val) override;
     Real& getDeprecated(int line, Real& retval) const override;
-    void setDeprecated(int line, Real& val) override;
+    void setDeprecated(int line, const Real& val) override;
 
     EvaluationTagStorage& getStorage() const { return storage; }
     void loadFromStorage();

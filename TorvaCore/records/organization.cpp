@@ -39,11 +39,11 @@ Organization::Organization(customerrole_t role)
 
 Organization::~Organization() = default;
 
-bool Organization::getTag(const QString& tag, QString& retval, tagflag_t flags)
+bool Organization::getTag(const QString& tag, QString& retval, tagflag_t flags) const
 {
     const auto it = tagMap.constFind(tag);
     if (it == tagMap.constEnd())
-        return getBankAccount().getTag(tag, retval, flags);
+        return bankPart().getTag(tag, retval, flags);
 
     switch (it.value()) {
     case LEGALFORM:

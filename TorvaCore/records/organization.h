@@ -39,44 +39,49 @@ public:
     virtual ~Organization();
 
     virtual bool save(QIODevice& out) = 0;
-    virtual QString& getLegalForm(QString& retval) = 0;
-    virtual void setLegalForm(QString& val) = 0;
-    virtual QString& getName(QString& retval) = 0;
-    virtual void setName(QString& val) = 0;
-    virtual QString& getLocation(QString& retval) = 0;
-    virtual void setLocation(QString& val) = 0;
-    virtual QString& getINN(QString& retval) = 0;
-    virtual void setINN(QString& val) = 0;
-    virtual QString& getOGRN(QString& retval) = 0;
-    virtual void setOGRN(QString& val) = 0;
-    virtual QDate& getOGRNDate(QDate& retval) = 0;
-    virtual void setOGRNDate(QDate& val) = 0;
-    virtual QString& getKPP(QString& retval) = 0;
-    virtual void setKPP(QString& val) = 0;
-    virtual bool getUsno() = 0;
+    virtual QString& getLegalForm(QString& retval) const = 0;
+    virtual void setLegalForm(const QString& val) = 0;
+    virtual QString& getName(QString& retval) const = 0;
+    virtual void setName(const QString& val) = 0;
+    virtual QString& getLocation(QString& retval) const = 0;
+    virtual void setLocation(const QString& val) = 0;
+    virtual QString& getINN(QString& retval) const = 0;
+    virtual void setINN(const QString& val) = 0;
+    virtual QString& getOGRN(QString& retval) const = 0;
+    virtual void setOGRN(const QString& val) = 0;
+    virtual QDate& getOGRNDate(QDate& retval) const = 0;
+    virtual void setOGRNDate(const QDate& val) = 0;
+    virtual QString& getKPP(QString& retval) const = 0;
+    virtual void setKPP(const QString& val) = 0;
+    virtual bool getUsno() const = 0;
     virtual void setUsno(bool val) = 0;
     virtual BankAccount& getBankAccount() = 0;
-    virtual QString& getLeader(QString& retval) = 0;
-    virtual void setLeader(QString& val) = 0;
-    virtual QString& getLeaderA(QString& retval) = 0;
-    virtual void setLeaderA(QString& val) = 0;
-    virtual QString& getLeaderPost(QString& retval) = 0;
-    virtual void setLeaderPost(QString& val) = 0;
-    virtual QString& getLeaderPostA(QString& retval) = 0;
-    virtual void setLeaderPostA(QString& val) = 0;
-    virtual QString& getLeaderReason(QString& retval) = 0;
-    virtual void setLeaderReason(QString& val) = 0;
-    virtual QString& getBux(QString& retval) = 0;
-    virtual void setBux(QString& val) = 0;
-    virtual QString& getBuxPost(QString& retval) = 0;
-    virtual void setBuxPost(QString& val) = 0;
-    virtual QString& getPhone(QString& retval) = 0;
-    virtual void setPhone(QString& val) = 0;
-    virtual QString& getEmail(QString& retval) = 0;
-    virtual void setEmail(QString& val) = 0;
+    virtual QString& getLeader(QString& retval) const = 0;
+    virtual void setLeader(const QString& val) = 0;
+    virtual QString& getLeaderA(QString& retval) const = 0;
+    virtual void setLeaderA(const QString& val) = 0;
+    virtual QString& getLeaderPost(QString& retval) const = 0;
+    virtual void setLeaderPost(const QString& val) = 0;
+    virtual QString& getLeaderPostA(QString& retval) const = 0;
+    virtual void setLeaderPostA(const QString& val) = 0;
+    virtual QString& getLeaderReason(QString& retval) const = 0;
+    virtual void setLeaderReason(const QString& val) = 0;
+    virtual QString& getBux(QString& retval) const = 0;
+    virtual void setBux(const QString& val) = 0;
+    virtual QString& getBuxPost(QString& retval) const = 0;
+    virtual void setBuxPost(const QString& val) = 0;
+    virtual QString& getPhone(QString& retval) const = 0;
+    virtual void setPhone(const QString& val) = 0;
+    virtual QString& getEmail(QString& retval) const = 0;
+    virtual void setEmail(const QString& val) = 0;
 
-    bool getTag(const QString& tag, QString& retval, tagflag_t flags);
+    bool getTag(const QString& tag, QString& retval, tagflag_t flags) const;
 
 protected:
     QMap<QString, tagcode_t> tagMap;
+
+private:
+    // The account for getTag, which changes nothing: the accessor only creates
+    // the part on first use.
+    BankAccount& bankPart() const { return const_cast<Organization*>(this)->getBankAccount(); }
 };

@@ -9,7 +9,7 @@ OrganizationExt::OrganizationExt(ExtSwitcherOrganization& sw, customerrole_t rol
 {
 }
 
-Organization& OrganizationExt::p()
+Organization& OrganizationExt::p() const
 {
     return sw.actualOrg();
 }
@@ -44,17 +44,17 @@ bool OrganizationExt::save(QIODevice& out)
     return p().save(out);
 }
 
-QDate& OrganizationExt::getOGRNDate(QDate& retval)
+QDate& OrganizationExt::getOGRNDate(QDate& retval) const
 {
     return p().getOGRNDate(retval);
 }
 
-void OrganizationExt::setOGRNDate(QDate& val)
+void OrganizationExt::setOGRNDate(const QDate& val)
 {
     p().setOGRNDate(val);
 }
 
-bool OrganizationExt::getUsno()
+bool OrganizationExt::getUsno() const
 {
     return p().getUsno();
 }
@@ -64,152 +64,152 @@ void OrganizationExt::setUsno(bool val)
     p().setUsno(val);
 }
 
-QString& OrganizationExt::getLegalForm(QString& retval)
+QString& OrganizationExt::getLegalForm(QString& retval) const
 {
     return p().getLegalForm(retval);
 }
 
-void OrganizationExt::setLegalForm(QString& val)
+void OrganizationExt::setLegalForm(const QString& val)
 {
     p().setLegalForm(val);
 }
 
-QString& OrganizationExt::getName(QString& retval)
+QString& OrganizationExt::getName(QString& retval) const
 {
     return p().getName(retval);
 }
 
-void OrganizationExt::setName(QString& val)
+void OrganizationExt::setName(const QString& val)
 {
     p().setName(val);
 }
 
-QString& OrganizationExt::getLocation(QString& retval)
+QString& OrganizationExt::getLocation(QString& retval) const
 {
     return p().getLocation(retval);
 }
 
-void OrganizationExt::setLocation(QString& val)
+void OrganizationExt::setLocation(const QString& val)
 {
     p().setLocation(val);
 }
 
-QString& OrganizationExt::getINN(QString& retval)
+QString& OrganizationExt::getINN(QString& retval) const
 {
     return p().getINN(retval);
 }
 
-void OrganizationExt::setINN(QString& val)
+void OrganizationExt::setINN(const QString& val)
 {
     p().setINN(val);
 }
 
-QString& OrganizationExt::getOGRN(QString& retval)
+QString& OrganizationExt::getOGRN(QString& retval) const
 {
     return p().getOGRN(retval);
 }
 
-void OrganizationExt::setOGRN(QString& val)
+void OrganizationExt::setOGRN(const QString& val)
 {
     p().setOGRN(val);
 }
 
-QString& OrganizationExt::getKPP(QString& retval)
+QString& OrganizationExt::getKPP(QString& retval) const
 {
     return p().getKPP(retval);
 }
 
-void OrganizationExt::setKPP(QString& val)
+void OrganizationExt::setKPP(const QString& val)
 {
     p().setKPP(val);
 }
 
-QString& OrganizationExt::getLeader(QString& retval)
+QString& OrganizationExt::getLeader(QString& retval) const
 {
     return p().getLeader(retval);
 }
 
-void OrganizationExt::setLeader(QString& val)
+void OrganizationExt::setLeader(const QString& val)
 {
     p().setLeader(val);
 }
 
-QString& OrganizationExt::getLeaderA(QString& retval)
+QString& OrganizationExt::getLeaderA(QString& retval) const
 {
     return p().getLeaderA(retval);
 }
 
-void OrganizationExt::setLeaderA(QString& val)
+void OrganizationExt::setLeaderA(const QString& val)
 {
     p().setLeaderA(val);
 }
 
-QString& OrganizationExt::getLeaderPost(QString& retval)
+QString& OrganizationExt::getLeaderPost(QString& retval) const
 {
     return p().getLeaderPost(retval);
 }
 
-void OrganizationExt::setLeaderPost(QString& val)
+void OrganizationExt::setLeaderPost(const QString& val)
 {
     p().setLeaderPost(val);
 }
 
-QString& OrganizationExt::getLeaderPostA(QString& retval)
+QString& OrganizationExt::getLeaderPostA(QString& retval) const
 {
     return p().getLeaderPostA(retval);
 }
 
-void OrganizationExt::setLeaderPostA(QString& val)
+void OrganizationExt::setLeaderPostA(const QString& val)
 {
     p().setLeaderPostA(val);
 }
 
-QString& OrganizationExt::getLeaderReason(QString& retval)
+QString& OrganizationExt::getLeaderReason(QString& retval) const
 {
     return p().getLeaderReason(retval);
 }
 
-void OrganizationExt::setLeaderReason(QString& val)
+void OrganizationExt::setLeaderReason(const QString& val)
 {
     p().setLeaderReason(val);
 }
 
-QString& OrganizationExt::getBux(QString& retval)
+QString& OrganizationExt::getBux(QString& retval) const
 {
     return p().getBux(retval);
 }
 
-void OrganizationExt::setBux(QString& val)
+void OrganizationExt::setBux(const QString& val)
 {
     p().setBux(val);
 }
 
-QString& OrganizationExt::getBuxPost(QString& retval)
+QString& OrganizationExt::getBuxPost(QString& retval) const
 {
     return p().getBuxPost(retval);
 }
 
-void OrganizationExt::setBuxPost(QString& val)
+void OrganizationExt::setBuxPost(const QString& val)
 {
     p().setBuxPost(val);
 }
 
-QString& OrganizationExt::getPhone(QString& retval)
+QString& OrganizationExt::getPhone(QString& retval) const
 {
     return p().getPhone(retval);
 }
 
-void OrganizationExt::setPhone(QString& val)
+void OrganizationExt::setPhone(const QString& val)
 {
     p().setPhone(val);
 }
 
-QString& OrganizationExt::getEmail(QString& retval)
+QString& OrganizationExt::getEmail(QString& retval) const
 {
     return p().getEmail(retval);
 }
 
-void OrganizationExt::setEmail(QString& val)
+void OrganizationExt::setEmail(const QString& val)
 {
     p().setEmail(val);
 }

@@ -46,29 +46,29 @@ bool OrganizationOnTag::save(QIODevice& out)
     return true;
 }
 
-QString& OrganizationOnTag::text(tagcode_t code, QString& retval)
+QString& OrganizationOnTag::text(tagcode_t code, QString& retval) const
 {
     storage.getTag(tagMapR.value(code), retval);
     return retval;
 }
 
-void OrganizationOnTag::setText(tagcode_t code, QString& val)
+void OrganizationOnTag::setText(tagcode_t code, const QString& val)
 {
     storage.setTag(tagMapR.value(code), val);
 }
 
-QDate& OrganizationOnTag::getOGRNDate(QDate& retval)
+QDate& OrganizationOnTag::getOGRNDate(QDate& retval) const
 {
     storage.getTag(tagMapR.value(OGRNDATE), retval);
     return retval;
 }
 
-void OrganizationOnTag::setOGRNDate(QDate& val)
+void OrganizationOnTag::setOGRNDate(const QDate& val)
 {
     storage.setTag(tagMapR.value(OGRNDATE), val);
 }
 
-bool OrganizationOnTag::getUsno()
+bool OrganizationOnTag::getUsno() const
 {
     bool val = false;
     storage.getTag(tagMapR.value(USNO), val);
@@ -85,152 +85,152 @@ BankAccount& OrganizationOnTag::getBankAccount()
     return bankAccount;
 }
 
-QString& OrganizationOnTag::getLegalForm(QString& retval)
+QString& OrganizationOnTag::getLegalForm(QString& retval) const
 {
     return text(LEGALFORM, retval);
 }
 
-void OrganizationOnTag::setLegalForm(QString& val)
+void OrganizationOnTag::setLegalForm(const QString& val)
 {
     setText(LEGALFORM, val);
 }
 
-QString& OrganizationOnTag::getName(QString& retval)
+QString& OrganizationOnTag::getName(QString& retval) const
 {
     return text(NAME, retval);
 }
 
-void OrganizationOnTag::setName(QString& val)
+void OrganizationOnTag::setName(const QString& val)
 {
     setText(NAME, val);
 }
 
-QString& OrganizationOnTag::getLocation(QString& retval)
+QString& OrganizationOnTag::getLocation(QString& retval) const
 {
     return text(LOCATION, retval);
 }
 
-void OrganizationOnTag::setLocation(QString& val)
+void OrganizationOnTag::setLocation(const QString& val)
 {
     setText(LOCATION, val);
 }
 
-QString& OrganizationOnTag::getINN(QString& retval)
+QString& OrganizationOnTag::getINN(QString& retval) const
 {
     return text(INN, retval);
 }
 
-void OrganizationOnTag::setINN(QString& val)
+void OrganizationOnTag::setINN(const QString& val)
 {
     setText(INN, val);
 }
 
-QString& OrganizationOnTag::getOGRN(QString& retval)
+QString& OrganizationOnTag::getOGRN(QString& retval) const
 {
     return text(OGRN, retval);
 }
 
-void OrganizationOnTag::setOGRN(QString& val)
+void OrganizationOnTag::setOGRN(const QString& val)
 {
     setText(OGRN, val);
 }
 
-QString& OrganizationOnTag::getKPP(QString& retval)
+QString& OrganizationOnTag::getKPP(QString& retval) const
 {
     return text(KPP, retval);
 }
 
-void OrganizationOnTag::setKPP(QString& val)
+void OrganizationOnTag::setKPP(const QString& val)
 {
     setText(KPP, val);
 }
 
-QString& OrganizationOnTag::getLeader(QString& retval)
+QString& OrganizationOnTag::getLeader(QString& retval) const
 {
     return text(LEADER, retval);
 }
 
-void OrganizationOnTag::setLeader(QString& val)
+void OrganizationOnTag::setLeader(const QString& val)
 {
     setText(LEADER, val);
 }
 
-QString& OrganizationOnTag::getLeaderA(QString& retval)
+QString& OrganizationOnTag::getLeaderA(QString& retval) const
 {
     return text(LEADERA, retval);
 }
 
-void OrganizationOnTag::setLeaderA(QString& val)
+void OrganizationOnTag::setLeaderA(const QString& val)
 {
     setText(LEADERA, val);
 }
 
-QString& OrganizationOnTag::getLeaderPost(QString& retval)
+QString& OrganizationOnTag::getLeaderPost(QString& retval) const
 {
     return text(LEADERPOST, retval);
 }
 
-void OrganizationOnTag::setLeaderPost(QString& val)
+void OrganizationOnTag::setLeaderPost(const QString& val)
 {
     setText(LEADERPOST, val);
 }
 
-QString& OrganizationOnTag::getLeaderPostA(QString& retval)
+QString& OrganizationOnTag::getLeaderPostA(QString& retval) const
 {
     return text(LEADERPOSTA, retval);
 }
 
-void OrganizationOnTag::setLeaderPostA(QString& val)
+void OrganizationOnTag::setLeaderPostA(const QString& val)
 {
     setText(LEADERPOSTA, val);
 }
 
-QString& OrganizationOnTag::getLeaderReason(QString& retval)
+QString& OrganizationOnTag::getLeaderReason(QString& retval) const
 {
     return text(LEADERREASON, retval);
 }
 
-void OrganizationOnTag::setLeaderReason(QString& val)
+void OrganizationOnTag::setLeaderReason(const QString& val)
 {
     setText(LEADERREASON, val);
 }
 
-QString& OrganizationOnTag::getBux(QString& retval)
+QString& OrganizationOnTag::getBux(QString& retval) const
 {
     return text(BUX, retval);
 }
 
-void OrganizationOnTag::setBux(QString& val)
+void OrganizationOnTag::setBux(const QString& val)
 {
     setText(BUX, val);
 }
 
-QString& OrganizationOnTag::getBuxPost(QString& retval)
+QString& OrganizationOnTag::getBuxPost(QString& retval) const
 {
     return text(BUXPOST, retval);
 }
 
-void OrganizationOnTag::setBuxPost(QString& val)
+void OrganizationOnTag::setBuxPost(const QString& val)
 {
     setText(BUXPOST, val);
 }
 
-QString& OrganizationOnTag::getPhone(QString& retval)
+QString& OrganizationOnTag::getPhone(QString& retval) const
 {
     return text(PHONE, retval);
 }
 
-void OrganizationOnTag::setPhone(QString& val)
+void OrganizationOnTag::setPhone(const QString& val)
 {
     setText(PHONE, val);
 }
 
-QString& OrganizationOnTag::getEmail(QString& retval)
+QString& OrganizationOnTag::getEmail(QString& retval) const
 {
     return text(EMAIL, retval);
 }
 
-void OrganizationOnTag::setEmail(QString& val)
+void OrganizationOnTag::setEmail(const QString& val)
 {
     setText(EMAIL, val);
 }

@@ -23,7 +23,7 @@ void People::initkeys(customertype_t kind, customerrole_t role)
     keyEmail = QStringLiteral("ЭЛЕКТРОННАЯ_ПОЧТА") + suffix;
 }
 
-bool People::getTag(const QString& tag, QString& retval, tagflag_t flags)
+bool People::getTag(const QString& tag, QString& retval, tagflag_t flags) const
 {
     if (tag == keyFirstName) {
         getFirstName(retval);
@@ -42,12 +42,12 @@ bool People::getTag(const QString& tag, QString& retval, tagflag_t flags)
     } else if (tag == keyEmail) {
         getEmail(retval);
     } else {
-        return getIdentDocument().getTag(tag, retval, flags);
+        return documentPart().getTag(tag, retval, flags);
     }
     return true;
 }
 
-QString& People::getFIO(QString& retval)
+QString& People::getFIO(QString& retval) const
 {
     QString first;
     QString middle;

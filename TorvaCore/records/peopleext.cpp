@@ -9,7 +9,7 @@ PeopleExt::PeopleExt(ExtSwitcherPeople& sw, customertype_t kind, customerrole_t 
 {
 }
 
-People& PeopleExt::p()
+People& PeopleExt::p() const
 {
     return sw.actualPeople();
 }
@@ -44,72 +44,72 @@ bool PeopleExt::save(QIODevice& out)
     return p().save(out);
 }
 
-QString& PeopleExt::getFirstName(QString& retval)
+QString& PeopleExt::getFirstName(QString& retval) const
 {
     return p().getFirstName(retval);
 }
 
-void PeopleExt::setFirstName(QString& val)
+void PeopleExt::setFirstName(const QString& val)
 {
     p().setFirstName(val);
 }
 
-QString& PeopleExt::getMiddleName(QString& retval)
+QString& PeopleExt::getMiddleName(QString& retval) const
 {
     return p().getMiddleName(retval);
 }
 
-void PeopleExt::setMiddleName(QString& val)
+void PeopleExt::setMiddleName(const QString& val)
 {
     p().setMiddleName(val);
 }
 
-QString& PeopleExt::getLastName(QString& retval)
+QString& PeopleExt::getLastName(QString& retval) const
 {
     return p().getLastName(retval);
 }
 
-void PeopleExt::setLastName(QString& val)
+void PeopleExt::setLastName(const QString& val)
 {
     p().setLastName(val);
 }
 
-QString& PeopleExt::getLocation(QString& retval)
+QString& PeopleExt::getLocation(QString& retval) const
 {
     return p().getLocation(retval);
 }
 
-void PeopleExt::setLocation(QString& val)
+void PeopleExt::setLocation(const QString& val)
 {
     p().setLocation(val);
 }
 
-QString& PeopleExt::getINN(QString& retval)
+QString& PeopleExt::getINN(QString& retval) const
 {
     return p().getINN(retval);
 }
 
-void PeopleExt::setINN(QString& val)
+void PeopleExt::setINN(const QString& val)
 {
     p().setINN(val);
 }
 
-QString& PeopleExt::getEmail(QString& retval)
+QString& PeopleExt::getEmail(QString& retval) const
 {
     return p().getEmail(retval);
 }
 
-void PeopleExt::setEmail(QString& val)
+void PeopleExt::setEmail(const QString& val)
 {
     p().setEmail(val);
 }
 
-QString& PeopleExt::getPhone(QString& retval)
+QString& PeopleExt::getPhone(QString& retval) const
 {
     return p().getPhone(retval);
 }
 
-void PeopleExt::setPhone(QString& val)
+void PeopleExt::setPhone(const QString& val)
 {
     p().setPhone(val);
 }

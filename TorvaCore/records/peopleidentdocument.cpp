@@ -16,7 +16,7 @@ PeopleIdentDocument::PeopleIdentDocument(customertype_t kind, customerrole_t rol
 
 PeopleIdentDocument::~PeopleIdentDocument() = default;
 
-bool PeopleIdentDocument::getTag(const QString& tag, QString& retval, tagflag_t flags)
+bool PeopleIdentDocument::getTag(const QString& tag, QString& retval, tagflag_t flags) const
 {
     if (tag == keyName) {
         getType(retval);

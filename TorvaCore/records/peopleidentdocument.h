@@ -17,18 +17,18 @@ public:
     virtual ~PeopleIdentDocument();
 
     virtual bool save(QIODevice& out) = 0;
-    virtual QString& getType(QString& retval) = 0;
-    virtual void setType(QString& val) = 0;
-    virtual QString& getSerial(QString& retval) = 0;
-    virtual void setSerial(QString& val) = 0;
-    virtual QString& getNumber(QString& retval) = 0;
-    virtual void setNumber(QString& val) = 0;
-    virtual QDate& getDate(QDate& retval) = 0;
-    virtual void setDate(QDate& val) = 0;
-    virtual QString& getGov(QString& retval) = 0;
-    virtual void setGov(QString& val) = 0;
+    virtual QString& getType(QString& retval) const = 0;
+    virtual void setType(const QString& val) = 0;
+    virtual QString& getSerial(QString& retval) const = 0;
+    virtual void setSerial(const QString& val) = 0;
+    virtual QString& getNumber(QString& retval) const = 0;
+    virtual void setNumber(const QString& val) = 0;
+    virtual QDate& getDate(QDate& retval) const = 0;
+    virtual void setDate(const QDate& val) = 0;
+    virtual QString& getGov(QString& retval) const = 0;
+    virtual void setGov(const QString& val) = 0;
 
-    bool getTag(const QString& tag, QString& retval, tagflag_t flags);
+    bool getTag(const QString& tag, QString& retval, tagflag_t flags) const;
 
 protected:
     QString keyName;

@@ -14,7 +14,7 @@ bool PeopleIdentDocumentExt::isExternal()
     return people.isExternal();
 }
 
-PeopleIdentDocument& PeopleIdentDocumentExt::p()
+PeopleIdentDocument& PeopleIdentDocumentExt::p() const
 {
     return people.actualIdent();
 }
@@ -24,52 +24,52 @@ bool PeopleIdentDocumentExt::save(QIODevice& out)
     return p().save(out);
 }
 
-QString& PeopleIdentDocumentExt::getType(QString& retval)
+QString& PeopleIdentDocumentExt::getType(QString& retval) const
 {
     return p().getType(retval);
 }
 
-void PeopleIdentDocumentExt::setType(QString& val)
+void PeopleIdentDocumentExt::setType(const QString& val)
 {
     p().setType(val);
 }
 
-QString& PeopleIdentDocumentExt::getSerial(QString& retval)
+QString& PeopleIdentDocumentExt::getSerial(QString& retval) const
 {
     return p().getSerial(retval);
 }
 
-void PeopleIdentDocumentExt::setSerial(QString& val)
+void PeopleIdentDocumentExt::setSerial(const QString& val)
 {
     p().setSerial(val);
 }
 
-QString& PeopleIdentDocumentExt::getNumber(QString& retval)
+QString& PeopleIdentDocumentExt::getNumber(QString& retval) const
 {
     return p().getNumber(retval);
 }
 
-void PeopleIdentDocumentExt::setNumber(QString& val)
+void PeopleIdentDocumentExt::setNumber(const QString& val)
 {
     p().setNumber(val);
 }
 
-QDate& PeopleIdentDocumentExt::getDate(QDate& retval)
+QDate& PeopleIdentDocumentExt::getDate(QDate& retval) const
 {
     return p().getDate(retval);
 }
 
-void PeopleIdentDocumentExt::setDate(QDate& val)
+void PeopleIdentDocumentExt::setDate(const QDate& val)
 {
     p().setDate(val);
 }
 
-QString& PeopleIdentDocumentExt::getGov(QString& retval)
+QString& PeopleIdentDocumentExt::getGov(QString& retval) const
 {
     return p().getGov(retval);
 }
 
-void PeopleIdentDocumentExt::setGov(QString& val)
+void PeopleIdentDocumentExt::setGov(const QString& val)
 {
     p().setGov(val);
 }

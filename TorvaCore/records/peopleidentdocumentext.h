@@ -12,19 +12,19 @@ public:
     PeopleIdentDocumentExt(PeopleExt& people, customertype_t kind, customerrole_t role);
 
     bool save(QIODevice& out) override;
-    QString& getType(QString& retval) override;
-    void setType(QString& val) override;
-    QString& getSerial(QString& retval) override;
-    void setSerial(QString& val) override;
-    QString& getNumber(QString& retval) override;
-    void setNumber(QString& val) override;
-    QDate& getDate(QDate& retval) override;
-    void setDate(QDate& val) override;
-    QString& getGov(QString& retval) override;
-    void setGov(QString& val) override;
+    QString& getType(QString& retval) const override;
+    void setType(const QString& val) override;
+    QString& getSerial(QString& retval) const override;
+    void setSerial(const QString& val) override;
+    QString& getNumber(QString& retval) const override;
+    void setNumber(const QString& val) override;
+    QDate& getDate(QDate& retval) const override;
+    void setDate(const QDate& val) override;
+    QString& getGov(QString& retval) const override;
+    void setGov(const QString& val) override;
 
     bool isExternal();
-    PeopleIdentDocument& p();
+    PeopleIdentDocument& p() const;
 
 private:
     PeopleExt& people;

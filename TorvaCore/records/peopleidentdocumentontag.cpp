@@ -25,57 +25,57 @@ bool PeopleIdentDocumentOnTag::save(QIODevice& out)
     return true;
 }
 
-QString& PeopleIdentDocumentOnTag::getType(QString& retval)
+QString& PeopleIdentDocumentOnTag::getType(QString& retval) const
 {
     storage.getTag(keyName, retval);
     return retval;
 }
 
-void PeopleIdentDocumentOnTag::setType(QString& val)
+void PeopleIdentDocumentOnTag::setType(const QString& val)
 {
     storage.setTag(keyName, val);
 }
 
-QString& PeopleIdentDocumentOnTag::getSerial(QString& retval)
+QString& PeopleIdentDocumentOnTag::getSerial(QString& retval) const
 {
     storage.getTag(keySerial, retval);
     return retval;
 }
 
-void PeopleIdentDocumentOnTag::setSerial(QString& val)
+void PeopleIdentDocumentOnTag::setSerial(const QString& val)
 {
     storage.setTag(keySerial, val);
 }
 
-QString& PeopleIdentDocumentOnTag::getNumber(QString& retval)
+QString& PeopleIdentDocumentOnTag::getNumber(QString& retval) const
 {
     storage.getTag(keyNumber, retval);
     return retval;
 }
 
-void PeopleIdentDocumentOnTag::setNumber(QString& val)
+void PeopleIdentDocumentOnTag::setNumber(const QString& val)
 {
     storage.setTag(keyNumber, val);
 }
 
-QDate& PeopleIdentDocumentOnTag::getDate(QDate& retval)
+QDate& PeopleIdentDocumentOnTag::getDate(QDate& retval) const
 {
     storage.getTag(keyDate, retval);
     return retval;
 }
 
-void PeopleIdentDocumentOnTag::setDate(QDate& val)
+void PeopleIdentDocumentOnTag::setDate(const QDate& val)
 {
     storage.setTag(keyDate, val);
 }
 
-QString& PeopleIdentDocumentOnTag::getGov(QString& retval)
+QString& PeopleIdentDocumentOnTag::getGov(QString& retval) const
 {
     storage.getTag(keyGov, retval);
     return retval;
 }
 
-void PeopleIdentDocumentOnTag::setGov(QString& val)
+void PeopleIdentDocumentOnTag::setGov(const QString& val)
 {
     storage.setTag(keyGov, val);
 }

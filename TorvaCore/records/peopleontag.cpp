@@ -32,48 +32,48 @@ bool PeopleOnTag::save(QIODevice& out)
     return true;
 }
 
-QString& PeopleOnTag::text(const QString& key, QString& retval)
+QString& PeopleOnTag::text(const QString& key, QString& retval) const
 {
     storage.getTag(key, retval);
     return retval;
 }
 
-QString& PeopleOnTag::getFirstName(QString& retval)
+QString& PeopleOnTag::getFirstName(QString& retval) const
 {
     return text(keyFirstName, retval);
 }
 
-void PeopleOnTag::setFirstName(QString& val)
+void PeopleOnTag::setFirstName(const QString& val)
 {
     storage.setTag(keyFirstName, val);
 }
 
-QString& PeopleOnTag::getMiddleName(QString& retval)
+QString& PeopleOnTag::getMiddleName(QString& retval) const
 {
     return text(keyMiddleName, retval);
 }
 
-void PeopleOnTag::setMiddleName(QString& val)
+void PeopleOnTag::setMiddleName(const QString& val)
 {
     storage.setTag(keyMiddleName, val);
 }
 
-QString& PeopleOnTag::getLastName(QString& retval)
+QString& PeopleOnTag::getLastName(QString& retval) const
 {
     return text(keyLastName, retval);
 }
 
-void PeopleOnTag::setLastName(QString& val)
+void PeopleOnTag::setLastName(const QString& val)
 {
     storage.setTag(keyLastName, val);
 }
 
-QString& PeopleOnTag::getLocation(QString& retval)
+QString& PeopleOnTag::getLocation(QString& retval) const
 {
     return text(keyLocation, retval);
 }
 
-void PeopleOnTag::setLocation(QString& val)
+void PeopleOnTag::setLocation(const QString& val)
 {
     storage.setTag(keyLocation, val);
 }
@@ -83,32 +83,32 @@ PeopleIdentDocument& PeopleOnTag::getIdentDocument()
     return ident;
 }
 
-QString& PeopleOnTag::getINN(QString& retval)
+QString& PeopleOnTag::getINN(QString& retval) const
 {
     return text(keyINN, retval);
 }
 
-void PeopleOnTag::setINN(QString& val)
+void PeopleOnTag::setINN(const QString& val)
 {
     storage.setTag(keyINN, val);
 }
 
-QString& PeopleOnTag::getEmail(QString& retval)
+QString& PeopleOnTag::getEmail(QString& retval) const
 {
     return text(keyEmail, retval);
 }
 
-void PeopleOnTag::setEmail(QString& val)
+void PeopleOnTag::setEmail(const QString& val)
 {
     storage.setTag(keyEmail, val);
 }
 
-QString& PeopleOnTag::getPhone(QString& retval)
+QString& PeopleOnTag::getPhone(QString& retval) const
 {
     return text(keyPhone, retval);
 }
 
-void PeopleOnTag::setPhone(QString& val)
+void PeopleOnTag::setPhone(const QString& val)
 {
     storage.setTag(keyPhone, val);
 }

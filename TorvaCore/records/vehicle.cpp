@@ -9,13 +9,13 @@ Vehicle::Vehicle() = default;
 
 Vehicle::~Vehicle() = default;
 
-QString& Vehicle::transmissionName(QString& retval)
+QString& Vehicle::transmissionName(QString& retval) const
 {
     VehicleTransmissionCatalog::getInstance()->getName(getTransmission(), retval);
     return retval;
 }
 
-bool Vehicle::getTag(const QString& tag, QString& retval, tagflag_t flags)
+bool Vehicle::getTag(const QString& tag, QString& retval, tagflag_t flags) const
 {
     if (tag == keyType) {
         getType(retval);

@@ -55,7 +55,7 @@ VehicleOnTag::VehicleOnTag(EvaluationTagStorage& storage)
     keyOtherFacts = QStringLiteral("ДРУГИЕ_ФАКТОРЫ_ТС");
 }
 
-QString& VehicleOnTag::text(const QString& key, QString& retval)
+QString& VehicleOnTag::text(const QString& key, QString& retval) const
 {
     storage.getTag(key, retval);
     return retval;
@@ -108,7 +108,7 @@ bool VehicleOnTag::save(QIODevice& out)
     return true;
 }
 
-int VehicleOnTag::getType()
+int VehicleOnTag::getType() const
 {
     QString name;
     if (text(keyType, name).isNull())
@@ -116,7 +116,7 @@ int VehicleOnTag::getType()
     return VehicleTypeCatalog::getInstance()->find(name);
 }
 
-QString& VehicleOnTag::getType(QString& retval)
+QString& VehicleOnTag::getType(QString& retval) const
 {
     VehicleTypeCatalog::getInstance()->getName(getType(), retval);
     return retval;
@@ -129,7 +129,7 @@ void VehicleOnTag::setType(int id)
     storage.setTag(keyType, name);
 }
 
-int VehicleOnTag::getBodyType()
+int VehicleOnTag::getBodyType() const
 {
     QString name;
     if (text(keyBodyType, name).isNull())
@@ -137,17 +137,17 @@ int VehicleOnTag::getBodyType()
     return VehicleBodyTypeCatalog::getInstance()->find(name);
 }
 
-QString& VehicleOnTag::getBodyType(QString& retval)
+QString& VehicleOnTag::getBodyType(QString& retval) const
 {
     return text(keyBodyType, retval);
 }
 
-void VehicleOnTag::setBodyType(QString& val)
+void VehicleOnTag::setBodyType(const QString& val)
 {
     storage.setTag(keyBodyType, val);
 }
 
-int VehicleOnTag::getBrand()
+int VehicleOnTag::getBrand() const
 {
     QString name;
     if (text(keyBrand, name).isNull())
@@ -157,18 +157,18 @@ int VehicleOnTag::getBrand()
     return brands.find(name);
 }
 
-QString& VehicleOnTag::getBrand(QString& retval)
+QString& VehicleOnTag::getBrand(QString& retval) const
 {
     return text(keyBrand, retval);
 }
 
-void VehicleOnTag::setBrand(QString& val)
+void VehicleOnTag::setBrand(const QString& val)
 {
     LOG_DEBUG() << keyBrand << val;
     storage.setTag(keyBrand, val);
 }
 
-int VehicleOnTag::getModel()
+int VehicleOnTag::getModel() const
 {
     QString name;
     if (text(keyModel, name).isNull())
@@ -178,18 +178,18 @@ int VehicleOnTag::getModel()
     return models.find(name);
 }
 
-QString& VehicleOnTag::getModel(QString& retval)
+QString& VehicleOnTag::getModel(QString& retval) const
 {
     return text(keyModel, retval);
 }
 
-void VehicleOnTag::setModel(QString& val)
+void VehicleOnTag::setModel(const QString& val)
 {
     LOG_DEBUG() << keyModel << val;
     storage.setTag(keyModel, val);
 }
 
-int VehicleOnTag::getTransmission()
+int VehicleOnTag::getTransmission() const
 {
     QString name;
     if (text(keyTransmission, name).isNull())
@@ -207,7 +207,7 @@ void VehicleOnTag::setTransmission(int id)
 // The line of the type and of the transmission holds the catalog's name, but
 // a name that the local catalog does not hold is written as stored: an
 // evaluation made with another catalog would otherwise lose it.
-QString& VehicleOnTag::savedName(const QString& key, int id, QString& retval)
+QString& VehicleOnTag::savedName(const QString& key, int id, QString& retval) const
 {
     if (id == -1)
         return text(key, retval);
@@ -216,59 +216,59 @@ QString& VehicleOnTag::savedName(const QString& key, int id, QString& retval)
     return transmissionName(retval);
 }
 
-QString& VehicleOnTag::getEquipment(QString& retval)
+QString& VehicleOnTag::getEquipment(QString& retval) const
 {
     return text(keyEquipment, retval);
 }
 
-void VehicleOnTag::setEquipment(QString& val)
+void VehicleOnTag::setEquipment(const QString& val)
 {
     storage.setTag(keyEquipment, val);
 }
 
-QString& VehicleOnTag::getRegistration(QString& retval)
+QString& VehicleOnTag::getRegistration(QString& retval) const
 {
     return text(keyRegistration, retval);
 }
 
-void VehicleOnTag::setRegistration(QString& val)
+void VehicleOnTag::setRegistration(const QString& val)
 {
     storage.setTag(keyRegistration, val);
 }
 
-QDate& VehicleOnTag::getRegistrationDate(QDate& retval)
+QDate& VehicleOnTag::getRegistrationDate(QDate& retval) const
 {
     storage.getTag(keyRegistrationDate, retval);
     return retval;
 }
 
-void VehicleOnTag::setRegistrationDate(QDate& val)
+void VehicleOnTag::setRegistrationDate(const QDate& val)
 {
     storage.setTag(keyRegistrationDate, val);
 }
 
-QString& VehicleOnTag::getPassport(QString& retval)
+QString& VehicleOnTag::getPassport(QString& retval) const
 {
     return text(keyPassport, retval);
 }
 
-void VehicleOnTag::setPassport(QString& val)
+void VehicleOnTag::setPassport(const QString& val)
 {
     storage.setTag(keyPassport, val);
 }
 
-QDate& VehicleOnTag::getPassportDate(QDate& retval)
+QDate& VehicleOnTag::getPassportDate(QDate& retval) const
 {
     storage.getTag(keyPassportDate, retval);
     return retval;
 }
 
-void VehicleOnTag::setPassportDate(QDate& val)
+void VehicleOnTag::setPassportDate(const QDate& val)
 {
     storage.setTag(keyPassportDate, val);
 }
 
-bool VehicleOnTag::getPassportDupe()
+bool VehicleOnTag::getPassportDupe() const
 {
     bool val = false;
     storage.getTag(keyPassportDupe, val);
@@ -280,98 +280,98 @@ void VehicleOnTag::setPassportDupe(bool val)
     storage.setTag(keyPassportDupe, val);
 }
 
-QString& VehicleOnTag::getGovNumber(QString& retval)
+QString& VehicleOnTag::getGovNumber(QString& retval) const
 {
     return text(keyGovNumber, retval);
 }
 
-void VehicleOnTag::setGovNumber(QString& val)
+void VehicleOnTag::setGovNumber(const QString& val)
 {
     storage.setTag(keyGovNumber, val);
 }
 
-QDate& VehicleOnTag::getBuildDate(QDate& retval)
+QDate& VehicleOnTag::getBuildDate(QDate& retval) const
 {
     storage.getTag(keyBuildDate, retval);
     return retval;
 }
 
-void VehicleOnTag::setBuildDate(QDate& val)
+void VehicleOnTag::setBuildDate(const QDate& val)
 {
     storage.setTag(keyBuildDate, val);
 }
 
-QString& VehicleOnTag::getVIN(QString& retval)
+QString& VehicleOnTag::getVIN(QString& retval) const
 {
     return text(keyVIN, retval);
 }
 
-void VehicleOnTag::setVIN(QString& val)
+void VehicleOnTag::setVIN(const QString& val)
 {
     storage.setTag(keyVIN, val);
 }
 
-QString& VehicleOnTag::getEngine(QString& retval)
+QString& VehicleOnTag::getEngine(QString& retval) const
 {
     return text(keyEngine, retval);
 }
 
-void VehicleOnTag::setEngine(QString& val)
+void VehicleOnTag::setEngine(const QString& val)
 {
     storage.setTag(keyEngine, val);
 }
 
-QString& VehicleOnTag::getChassis(QString& retval)
+QString& VehicleOnTag::getChassis(QString& retval) const
 {
     return text(keyChassis, retval);
 }
 
-void VehicleOnTag::setChassis(QString& val)
+void VehicleOnTag::setChassis(const QString& val)
 {
     storage.setTag(keyChassis, val);
 }
 
-QString& VehicleOnTag::getEngineModel(QString& retval)
+QString& VehicleOnTag::getEngineModel(QString& retval) const
 {
     return text(keyEngineModel, retval);
 }
 
-void VehicleOnTag::setEngineModel(QString& val)
+void VehicleOnTag::setEngineModel(const QString& val)
 {
     storage.setTag(keyEngineModel, val);
 }
 
-QString& VehicleOnTag::getBodyNumber(QString& retval)
+QString& VehicleOnTag::getBodyNumber(QString& retval) const
 {
     return text(keyBodyNumber, retval);
 }
 
-void VehicleOnTag::setBodyNumber(QString& val)
+void VehicleOnTag::setBodyNumber(const QString& val)
 {
     storage.setTag(keyBodyNumber, val);
 }
 
-QString& VehicleOnTag::getColor(QString& retval)
+QString& VehicleOnTag::getColor(QString& retval) const
 {
     return text(keyColor, retval);
 }
 
-void VehicleOnTag::setColor(QString& val)
+void VehicleOnTag::setColor(const QString& val)
 {
     storage.setTag(keyColor, val);
 }
 
-QString& VehicleOnTag::getLocation(QString& retval)
+QString& VehicleOnTag::getLocation(QString& retval) const
 {
     return text(keyLocation, retval);
 }
 
-void VehicleOnTag::setLocation(QString& val)
+void VehicleOnTag::setLocation(const QString& val)
 {
     storage.setTag(keyLocation, val);
 }
 
-int VehicleOnTag::getEngineCapacity()
+int VehicleOnTag::getEngineCapacity() const
 {
     int val = -1;
     storage.getTag(keyEngineCapacity, val);
@@ -383,18 +383,18 @@ void VehicleOnTag::setEngineCapacity(int val)
     storage.setTag(keyEngineCapacity, val);
 }
 
-Real& VehicleOnTag::getEnginePower(Real& retval)
+Real& VehicleOnTag::getEnginePower(Real& retval) const
 {
     storage.getTag(keyEnginePower, retval);
     return retval;
 }
 
-void VehicleOnTag::setEnginePower(Real& val)
+void VehicleOnTag::setEnginePower(const Real& val)
 {
     storage.setTag(keyEnginePower, val);
 }
 
-int VehicleOnTag::getMileage()
+int VehicleOnTag::getMileage() const
 {
     int val = -1;
     storage.getTag(keyMileage, val);
@@ -406,18 +406,18 @@ void VehicleOnTag::setMileage(int val)
     storage.setTag(keyMileage, val);
 }
 
-Real& VehicleOnTag::getEnginePowerA(Real& retval)
+Real& VehicleOnTag::getEnginePowerA(Real& retval) const
 {
     storage.getTag(keyEnginePowerA, retval);
     return retval;
 }
 
-void VehicleOnTag::setEnginePowerA(Real& val)
+void VehicleOnTag::setEnginePowerA(const Real& val)
 {
     storage.setTag(keyEnginePowerA, val);
 }
 
-int VehicleOnTag::getMileageA()
+int VehicleOnTag::getMileageA() const
 {
     int val = -1;
     storage.getTag(keyMileageA, val);
@@ -429,115 +429,115 @@ void VehicleOnTag::setMileageA(int val)
     storage.setTag(keyMileageA, val);
 }
 
-QString& VehicleOnTag::getInspectionCertificate(QString& retval)
+QString& VehicleOnTag::getInspectionCertificate(QString& retval) const
 {
     return text(keyInspectionCert, retval);
 }
 
-void VehicleOnTag::setInspectionCertificate(QString& val)
+void VehicleOnTag::setInspectionCertificate(const QString& val)
 {
     storage.setTag(keyInspectionCert, val);
 }
 
-QDate& VehicleOnTag::getInspectionCertificateDate(QDate& retval)
+QDate& VehicleOnTag::getInspectionCertificateDate(QDate& retval) const
 {
     storage.getTag(keyInspectionDate, retval);
     return retval;
 }
 
-void VehicleOnTag::setInspectionCertificateDate(QDate& val)
+void VehicleOnTag::setInspectionCertificateDate(const QDate& val)
 {
     storage.setTag(keyInspectionDate, val);
 }
 
-QString& VehicleOnTag::getInspectionResult(QString& retval)
+QString& VehicleOnTag::getInspectionResult(QString& retval) const
 {
     return text(keyInspectionResult, retval);
 }
 
-void VehicleOnTag::setInspectionResult(QString& val)
+void VehicleOnTag::setInspectionResult(const QString& val)
 {
     storage.setTag(keyInspectionResult, val);
 }
 
-QString& VehicleOnTag::getTechnicalState(QString& retval)
+QString& VehicleOnTag::getTechnicalState(QString& retval) const
 {
     return text(keyTechState, retval);
 }
 
-void VehicleOnTag::setTechnicalState(QString& val)
+void VehicleOnTag::setTechnicalState(const QString& val)
 {
     storage.setTag(keyTechState, val);
 }
 
-QString& VehicleOnTag::getCurrentUsage(QString& retval)
+QString& VehicleOnTag::getCurrentUsage(QString& retval) const
 {
     return text(keyCurrUsage, retval);
 }
 
-void VehicleOnTag::setCurrentUsage(QString& val)
+void VehicleOnTag::setCurrentUsage(const QString& val)
 {
     storage.setTag(keyCurrUsage, val);
 }
 
-QString& VehicleOnTag::getEncumbrance(QString& retval)
+QString& VehicleOnTag::getEncumbrance(QString& retval) const
 {
     return text(keyEncumbrance, retval);
 }
 
-void VehicleOnTag::setEncumbrance(QString& val)
+void VehicleOnTag::setEncumbrance(const QString& val)
 {
     storage.setTag(keyEncumbrance, val);
 }
 
-QString& VehicleOnTag::getInventory(QString& retval)
+QString& VehicleOnTag::getInventory(QString& retval) const
 {
     return text(keyInventory, retval);
 }
 
-void VehicleOnTag::setInventory(QString& val)
+void VehicleOnTag::setInventory(const QString& val)
 {
     storage.setTag(keyInventory, val);
 }
 
-Money& VehicleOnTag::getInventoryCost(Money& retval)
+Money& VehicleOnTag::getInventoryCost(Money& retval) const
 {
     storage.getTag(keyInventoryCost, retval);
     return retval;
 }
 
-void VehicleOnTag::setInventoryCost(Money& val)
+void VehicleOnTag::setInventoryCost(const Money& val)
 {
     storage.setTag(keyInventoryCost, val);
 }
 
-QString& VehicleOnTag::getInventoryDoc(QString& retval)
+QString& VehicleOnTag::getInventoryDoc(QString& retval) const
 {
     return text(keyInventoryDoc, retval);
 }
 
-void VehicleOnTag::setInventoryDoc(QString& val)
+void VehicleOnTag::setInventoryDoc(const QString& val)
 {
     storage.setTag(keyInventoryDoc, val);
 }
 
-QDate& VehicleOnTag::getInventoryDocDate(QDate& retval)
+QDate& VehicleOnTag::getInventoryDocDate(QDate& retval) const
 {
     storage.getTag(keyInventoryDocDate, retval);
     return retval;
 }
 
-void VehicleOnTag::setInventoryDocDate(QDate& val)
+void VehicleOnTag::setInventoryDocDate(const QDate& val)
 {
     storage.setTag(keyInventoryDocDate, val);
 }
 
-QString& VehicleOnTag::getOtherFacts(QString& retval)
+QString& VehicleOnTag::getOtherFacts(QString& retval) const
 {
     return text(keyOtherFacts, retval);
 }
 
-void VehicleOnTag::setOtherFacts(QString& val)
+void VehicleOnTag::setOtherFacts(const QString& val)
 {
     storage.setTag(keyOtherFacts, val);
 }

@@ -37,9 +37,9 @@ public:
     virtual bool isExistEvalReasonDocument() const = 0;
     virtual void setExistEvalReasonDocument(bool val) = 0;
     virtual QString& getEvalReasonDocument(QString& retval) const = 0;
-    virtual void setEvalReasonDocument(QString& val) = 0;
+    virtual void setEvalReasonDocument(const QString& val) = 0;
     virtual QDate& getEvalReasonDocumentDate(QDate& retval) const = 0;
-    virtual void setEvalReasonDocumentDate(QDate& val) = 0;
+    virtual void setEvalReasonDocumentDate(const QDate& val) = 0;
     // The owner's own records, whatever the switch.
     virtual Organization& getSelfOrg() = 0;
     virtual People& getSelfPeople() = 0;

@@ -71,7 +71,7 @@ QString& VehicleOwnerOnTag::getEvalReasonDocument(QString& retval) const
     return retval;
 }
 
-void VehicleOwnerOnTag::setEvalReasonDocument(QString& val)
+void VehicleOwnerOnTag::setEvalReasonDocument(const QString& val)
 {
     storage.setTag(keyReasonDoc, val);
 }
@@ -82,7 +82,7 @@ QDate& VehicleOwnerOnTag::getEvalReasonDocumentDate(QDate& retval) const
     return retval;
 }
 
-void VehicleOwnerOnTag::setEvalReasonDocumentDate(QDate& val)
+void VehicleOwnerOnTag::setEvalReasonDocumentDate(const QDate& val)
 {
     storage.setTag(keyReasonDate, val);
 }

@@ -23,9 +23,9 @@ public:
     bool isExistEvalReasonDocument() const override;
     void setExistEvalReasonDocument(bool val) override;
     QString& getEvalReasonDocument(QString& retval) const override;
-    void setEvalReasonDocument(QString& val) override;
+    void setEvalReasonDocument(const QString& val) override;
     QDate& getEvalReasonDocumentDate(QDate& retval) const override;
-    void setEvalReasonDocumentDate(QDate& val) override;
+    void setEvalReasonDocumentDate(const QDate& val) override;
     Organization& getSelfOrg() override;
     People& getSelfPeople() override;
     Businessman& getSelfBusinessman() override;

@@ -294,7 +294,7 @@ void Config::setExternalValue(const QString& name, const QVariant& value)
     extValues.insert(name, value);
 }
 
-qulonglong Config::getNextTrCount()
+qulonglong Config::getNextTrCount() const
 {
     QSqlDatabase& db = SQLStorage::getInstance().getCatalogDatabase();
     qulonglong value = 0;
@@ -322,7 +322,7 @@ qulonglong Config::getNextTrCount()
     return value;
 }
 
-bool Config::getCertificate(QSslCertificate& certificate)
+bool Config::getCertificate(QSslCertificate& certificate) const
 {
     certificate = QSslCertificate();
     QFile file;
@@ -335,7 +335,7 @@ bool Config::getCertificate(QSslCertificate& certificate)
     return !certificate.isNull();
 }
 
-bool Config::getPrivateKey(QSslKey& key)
+bool Config::getPrivateKey(QSslKey& key) const
 {
     key = QSslKey();
     QFile file;

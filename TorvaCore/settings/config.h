@@ -62,12 +62,12 @@ public:
     void setExternalValue(const QString& name, const QVariant& value);
 
     // The request counter kept in the catalog database; 0 when it cannot be read.
-    qulonglong getNextTrCount();
+    qulonglong getNextTrCount() const;
 
     // Client credentials from "Kelmora.crt" in the per-user data folder, read
     // anew on every call.
-    bool getCertificate(QSslCertificate& certificate);
-    bool getPrivateKey(QSslKey& key);
+    bool getCertificate(QSslCertificate& certificate) const;
+    bool getPrivateKey(QSslKey& key) const;
 
     // Server addresses as "host" or "host:port"; an empty value stands for the
     // maker's own server.

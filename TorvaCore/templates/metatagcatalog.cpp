@@ -40,7 +40,7 @@ void MetaTagCatalog::start_loading(templatesourcetype_t stype)
     load_from_network();
 }
 
-bool MetaTagCatalog::getTag(QString& tag, QString& val)
+bool MetaTagCatalog::getTag(QString& tag, QString& val) const
 {
     const auto it = map.constFind(tag);
     if (it == map.constEnd()) {

@@ -31,7 +31,7 @@ public:
     void start_loading(templatesourcetype_t stype);
 
     // Exact, case-sensitive lookup; not found gives a null value and false.
-    bool getTag(QString& tag, QString& val);
+    bool getTag(QString& tag, QString& val) const;
 
     // Leaves only the built-in entry "br" with an empty value.
     void clear();

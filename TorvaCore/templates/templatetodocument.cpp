@@ -146,7 +146,7 @@ TemplateToDocument::~TemplateToDocument() = default;
 
 void TemplateToDocument::use(Torvane& tv)
 {
-    __tv = &tv;
+    torvane = &tv;
 }
 
 void TemplateToDocument::setTemplateSourceType(templatesourcetype_t newST)
@@ -170,7 +170,7 @@ bool TemplateToDocument::make(QString src, QString dest)
     return true;
 }
 
-QString TemplateToDocument::getOutputFile()
+QString TemplateToDocument::getOutputFile() const
 {
     return outputfile;
 }
@@ -215,14 +215,14 @@ bool TemplateToDocument::make_stage2()
 
 Torvane& TemplateToDocument::TV()
 {
-    if (!__tv)
+    if (!torvane)
         throw TorvaException(QStringLiteral(__FILE__), __LINE__);
-    return *__tv;
+    return *torvane;
 }
 
 bool TemplateToDocument::isValidSource()
 {
-    return __tv != nullptr;
+    return torvane != nullptr;
 }
 
 bool TemplateToDocument::make_from_network(QString url, QString dest)
@@ -298,7 +298,7 @@ void TemplateToDocument::finish()
 TemplateToDocument::tagsource_t TemplateToDocument::findTag(
     const QString& tag, QString& val, tagflag_t flags)
 {
-    if (__tv && __tv->getTag(tag, val, flags))
+    if (torvane && torvane->getTag(tag, val, flags))
         return EVALUATION;
     QString name(tag);
     if (mtag.getTag(name, val))

@@ -37,7 +37,7 @@ public:
     void use(Torvane& tv);
     void setTemplateSourceType(templatesourcetype_t newST);
     bool make(QString src, QString dest);
-    QString getOutputFile();
+    QString getOutputFile() const;
     bool isMaking();
 
     // The value of a report tag, escaped for XML: the evaluation's first, the
@@ -117,7 +117,7 @@ protected:
     QString make_dest;
     MetaTagCatalog mtag;
     templatesourcetype_t st = AUTO;
-    Torvane* __tv = nullptr;
+    Torvane* torvane = nullptr;
     int pst = 100;
 
 private:

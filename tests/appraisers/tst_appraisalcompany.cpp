@@ -14,7 +14,7 @@ using namespace support;
 
 namespace {
 
-void set(void (BankAccount::*setter)(QString&), BankAccount& account, const char* text)
+void set(void (BankAccount::*setter)(const QString&), BankAccount& account, const char* text)
 {
     QString value = QString::fromUtf8(text);
     (account.*setter)(value);

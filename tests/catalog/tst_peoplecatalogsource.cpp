@@ -33,11 +33,13 @@ class TestPeopleCatalogSource : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     void merge_data();
     void merge();
     void unusableReplyChangesNothing_data();
     void unusableReplyChangesNothing();
+    void failedWriteChangesNothing();
 
 private:
     std::unique_ptr<StubServer> server;
@@ -54,6 +56,11 @@ void TestPeopleCatalogSource::initTestCase()
 void TestPeopleCatalogSource::init()
 {
     resetTables();
+}
+
+void TestPeopleCatalogSource::cleanup()
+{
+    QVERIFY(allowWrites());
 }
 
 void TestPeopleCatalogSource::merge_data()
@@ -163,6 +170,31 @@ void TestPeopleCatalogSource::unusableReplyChangesNothing()
 
     QCOMPARE(milestones(events).mid(milestones(events).size() - 3),
         QStringList({ "failure: Catalog \"Peoples\" loading is failed", "progress 100", "done" }));
+    QVERIFY(!source.isLoaded());
+    QCOMPARE(dump(downloadTables()), before);
+}
+
+// A statement that fails half way through the merge, after kinds before it
+// were written, fails the download and leaves every table as it was.
+void TestPeopleCatalogSource::failedWriteChangesNothing()
+{
+    QVERIFY(execAll(earlierDownload));
+    QVERIFY(execAll({ "insert into lastupdate (name,last_success) "
+                      "values ('people','2020-01-01T00:00:00Z')" }));
+    QVERIFY(refuseWrite(QStringLiteral("peopleidentdoc"), QStringLiteral("Удостоверение")));
+    const QStringList before = dump(downloadTables());
+    server->addRoute(path,
+        StubReply::xml("<people><identdoc id=\"1\">Паспорт</identdoc>"
+                       "<identdoc id=\"4\">Загранпаспорт</identdoc>"
+                       "<identdoc id=\"5\">Удостоверение</identdoc>"
+                       "<identdoc id=\"2\">Военный билет</identdoc></people>"));
+
+    PeopleCatalogSource source;
+    QStringList events;
+    QVERIFY(run(source, events));
+
+    QCOMPARE(milestones(events), QStringList({ "progress 97",
+        "failure: Catalog \"Peoples\" loading is failed", "progress 100", "done" }));
     QVERIFY(!source.isLoaded());
     QCOMPARE(dump(downloadTables()), before);
 }

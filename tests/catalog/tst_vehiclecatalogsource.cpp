@@ -48,11 +48,14 @@ class TestVehicleCatalogSource : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     void merge_data();
     void merge();
     void unusableReplyChangesNothing_data();
     void unusableReplyChangesNothing();
+    void failedWriteChangesNothing_data();
+    void failedWriteChangesNothing();
     void lookupCatalogsReload();
 
 private:
@@ -70,6 +73,11 @@ void TestVehicleCatalogSource::initTestCase()
 void TestVehicleCatalogSource::init()
 {
     resetTables();
+}
+
+void TestVehicleCatalogSource::cleanup()
+{
+    QVERIFY(allowWrites());
 }
 
 void TestVehicleCatalogSource::merge_data()
@@ -245,6 +253,54 @@ void TestVehicleCatalogSource::unusableReplyChangesNothing()
 
     QCOMPARE(milestones(events).mid(milestones(events).size() - 3),
         QStringList({ "failure: Catalog \"Vehicles\" loading is failed", "progress 100", "done" }));
+    QVERIFY(!source.isLoaded());
+    QCOMPARE(dump(downloadTables()), before);
+}
+
+void TestVehicleCatalogSource::failedWriteChangesNothing_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("new type") << "vehicletype"
+                              << "Мотоцикл";
+    QTest::newRow("brand added by hand") << "vehiclebrand"
+                                         << "Своя марка";
+    QTest::newRow("new model") << "vehiclemodel"
+                               << "Гранта";
+    QTest::newRow("last item, a transmission") << "transmission"
+                                               << "Механическая";
+}
+
+// A statement that fails in the middle of the merge, after items before it
+// were written, fails the download and leaves every table as it was.
+void TestVehicleCatalogSource::failedWriteChangesNothing()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, name);
+
+    QVERIFY(execAll(earlierDownload));
+    QVERIFY(execAll({ "insert into lastupdate (name,last_success) "
+                      "values ('vehicles','2020-01-01T00:00:00Z')" }));
+    QVERIFY(refuseWrite(table, name));
+    const QStringList before = dump(downloadTables());
+    server->addRoute(path,
+        StubReply::xml("<vehicle><type id=\"10\">Легковой</type>"
+                       "<type id=\"12\">Мотоцикл</type>"
+                       "<type id=\"11\">Грузовой</type>"
+                       "<brand id=\"20\" type=\"10\">Лада</brand>"
+                       "<brand id=\"22\" type=\"11\">Своя марка</brand>"
+                       "<model id=\"40\" brand=\"20\">Веста</model>"
+                       "<model id=\"42\" brand=\"20\">Гранта</model>"
+                       "<trans id=\"50\">Вариатор</trans>"
+                       "<trans id=\"52\">Механическая</trans></vehicle>"));
+
+    VehicleCatalogSource source;
+    QStringList events;
+    QVERIFY(run(source, events));
+
+    QCOMPARE(milestones(events), QStringList({ "progress 97",
+        "failure: Catalog \"Vehicles\" loading is failed", "progress 100", "done" }));
     QVERIFY(!source.isLoaded());
     QCOMPARE(dump(downloadTables()), before);
 }

@@ -1,5 +1,6 @@
 #include "evaluation/evaluationtagstorage.h"
 #include "fakeapproach.h"
+#include "failingdevice.h"
 #include "evaluation/manualanalyze.h"
 #include "evaluation/photogallery.h"
 #include "evaluation/torvane.h"
@@ -117,29 +118,6 @@ QByteArray unzip(const QStringList& args)
         return QByteArray("unzip failed: ") + proc.readAllStandardError();
     return proc.readAllStandardOutput();
 }
-
-// Fails every write once `limit` bytes have gone through.
-class FailingDevice : public QBuffer
-{
-public:
-    explicit FailingDevice(qint64 limit)
-        : limit(limit)
-    {
-    }
-
-protected:
-    qint64 writeData(const char* data, qint64 len) override
-    {
-        if (written + len > limit)
-            return -1;
-        written += len;
-        return QBuffer::writeData(data, len);
-    }
-
-private:
-    qint64 limit;
-    qint64 written = 0;
-};
 
 class Store : public EvaluationTagStorage
 {

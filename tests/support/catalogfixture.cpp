@@ -49,4 +49,28 @@ QStringList select(const QString& statement, const QString& nullText)
     return rows;
 }
 
+bool refuseWrite(const QString& table, const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    bool ok = true;
+    for (const char* event : {"insert", "update"}) {
+        ok = exec(QStringLiteral("create trigger refuse_%1_%2 before %2 on %1 "
+                                 "when new.name = '%3' begin select raise(abort, 'refused'); end")
+                      .arg(table, QLatin1String(event), quoted))
+            && ok;
+    }
+    return ok;
+}
+
+bool allowWrites()
+{
+    bool ok = true;
+    for (const QString& trigger : select(QStringLiteral(
+             "select name from sqlite_master where type='trigger' and name like 'refuse\\_%' "
+             "escape '\\'")))
+        ok = exec(QStringLiteral("drop trigger %1").arg(trigger)) && ok;
+    return ok;
+}
+
 } // namespace CatalogFixture

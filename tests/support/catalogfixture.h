@@ -23,4 +23,12 @@ bool execAll(const QStringList& statements);
 // error.
 QStringList select(const QString& statement, const QString& nullText = QString());
 
+// Makes every later insert or update of a row with this name in the table
+// fail, as a full disk or a damaged file would, until allowWrites(): the
+// statement that fails is then in the middle of what the code under test
+// writes. One refused name per table.
+bool refuseWrite(const QString& table, const QString& name);
+// Lifts every refusal.
+bool allowWrites();
+
 } // namespace CatalogFixture

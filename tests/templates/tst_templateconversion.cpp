@@ -6,8 +6,8 @@
 #include "templates/templatetozipdocument.h"
 
 #include "docxfixture.h"
+#include "failingdevice.h"
 #include "packagedamage.h"
-
 #include "recordingappender.h"
 #include "stubserver.h"
 #include "templatesfixture.h"
@@ -68,31 +68,6 @@ protected:
     QRegExp tableLineRegExp() override { return QRegExp("(<table>.+</table>)"); }
     QRegExp paragraphRegExp() override { return QRegExp("(<p>.+</p>)"); }
     QRegExp pictureRegExp() override { return QRegExp(); }
-};
-
-// A device that takes `room` bytes and refuses the rest.
-class FullDevice : public QIODevice
-{
-public:
-    explicit FullDevice(qint64 room)
-        : room(room)
-    {
-        open(QIODevice::WriteOnly);
-    }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char*, qint64 len) override
-    {
-        if (room <= 0)
-            return -1;
-        const qint64 n = qMin(len, room);
-        room -= n;
-        return n;
-    }
-
-private:
-    qint64 room;
 };
 
 class TextConverter : public TemplateToTxt
@@ -445,7 +420,8 @@ void TestTemplateConversion::failedWriteIsReported()
     QBuffer in;
     in.setData("0123456789<#X#>");
     in.open(QIODevice::ReadOnly);
-    FullDevice full(4);
+    FailingDevice full(4);
+    full.open(QIODevice::WriteOnly);
     QVERIFY(!c.make_txt(in, full));
     QVERIFY(!in.isOpen());
 }

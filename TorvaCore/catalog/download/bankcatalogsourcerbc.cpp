@@ -2,6 +2,7 @@
 
 #include "settings/config.h"
 #include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
 
 #include <TorvaLog/logger.h>
 
@@ -78,8 +79,8 @@ bool BankCatalogSourceRBC::readZip(const QString& fileName)
         return false;
     }
     QSqlDatabase& db = SQLStorage::getInstance().getCatalogDatabase();
-    if (!db.transaction()) {
-        LOG_DEBUG() << "unable to begin a transaction" << db.lastError().text();
+    SqlTransaction transaction(db);
+    if (!transaction.isActive()) {
         zip.close();
         return false;
     }
@@ -108,13 +109,7 @@ bool BankCatalogSourceRBC::readZip(const QString& fileName)
         ok = false;
     }
     zip.close();
-    if (ok && !db.commit()) {
-        LOG_DEBUG() << "commit failed" << db.lastError().text();
-        ok = false;
-    }
-    if (!ok)
-        db.rollback();
-    return ok;
+    return ok && transaction.commit();
 }
 
 bool BankCatalogSourceRBC::readWorked(QuaZipFile& file)
@@ -148,19 +143,21 @@ bool BankCatalogSourceRBC::readWorked(QuaZipFile& file)
             continue;
         }
         lookup.bindValue(QStringLiteral(":bic"), bic);
-        int count = 0;
-        if (lookup.exec() && lookup.next())
-            count = lookup.value(0).toInt();
-        else
-            LOG_DEBUG() << lookup.lastQuery() << lookup.lastError().text();
+        if (!SqlTransaction::exec(lookup)) {
+            file.close();
+            return false;
+        }
+        const int count = lookup.next() ? lookup.value(0).toInt() : 0;
         lookup.finish();
         if (count != 0)
             continue;
         insert.bindValue(QStringLiteral(":bic"), bic);
         insert.bindValue(QStringLiteral(":rc"), rc.isEmpty() ? QVariant(QVariant::String) : rc);
         insert.bindValue(QStringLiteral(":name"), name);
-        if (!insert.exec())
-            LOG_DEBUG() << insert.lastQuery() << insert.lastError().text();
+        if (!SqlTransaction::exec(insert)) {
+            file.close();
+            return false;
+        }
     }
     // A damaged entry shows as a read error, as data that ends before the
     // entry's size, or as a checksum error once the entry is closed.

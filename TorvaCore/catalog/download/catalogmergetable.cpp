@@ -97,7 +97,7 @@ void CatalogMergeTable::setGid(qint64 localId, qint64 gid)
     byGid[gid].insert(localId);
 }
 
-void CatalogMergeTable::merge(int gid, const QString& name, qint64 parent, const QVariant& value)
+bool CatalogMergeTable::merge(int gid, const QString& name, qint64 parent, const QVariant& value)
 {
     if (parentColumn.isEmpty())
         parent = 0;
@@ -110,11 +110,12 @@ void CatalogMergeTable::merge(int gid, const QString& name, qint64 parent, const
             update.bindValue(i++, value);
         update.bindValue(i++, gid);
         update.bindValue(i, localId);
-        if (update.exec())
-            setGid(localId, gid);
-        else
-            LOG_DEBUG() << update.lastQuery() << update.boundValues() << update.lastError().text();
-        return;
+        if (!update.exec()) {
+            LOG_WARNING() << update.lastQuery() << update.boundValues() << update.lastError().text();
+            return false;
+        }
+        setGid(localId, gid);
+        return true;
     }
 
     int i = 0;
@@ -125,12 +126,13 @@ void CatalogMergeTable::merge(int gid, const QString& name, qint64 parent, const
         insert.bindValue(i++, value);
     insert.bindValue(i, gid);
     if (!insert.exec()) {
-        LOG_DEBUG() << insert.lastQuery() << insert.boundValues() << insert.lastError().text();
-        return;
+        LOG_WARNING() << insert.lastQuery() << insert.boundValues() << insert.lastError().text();
+        return false;
     }
     qint64 localId;
     if (integerOf(insert.lastInsertId(), localId))
         remember(localId, name, parent, gid);
+    return true;
 }
 
 bool CatalogMergeTable::findGid(qint64 gid, qint64& localId) const

@@ -32,7 +32,7 @@ public:
     // The row of that name (under that parent) with the smallest local id
     // takes the server id (and the value) and is marked loaded; without one
     // a row is added. `parent` is ignored without a parent column.
-    void merge(int gid, const QString& name, qint64 parent = 0, const QVariant& value = QVariant());
+    bool merge(int gid, const QString& name, qint64 parent = 0, const QVariant& value = QVariant());
 
     // The smallest local id of a row holding the server id; false when none.
     bool findGid(qint64 gid, qint64& localId) const;

@@ -1,12 +1,11 @@
 #include "catalogsource.h"
 
 #include "catalog/sqlstorage.h"
-
-#include <TorvaLog/logger.h>
+#include "catalog/sqltransaction.h"
 
 #include <QDateTime>
-#include <QSqlError>
 #include <QSqlQuery>
+#include <QVariant>
 
 CatalogSource::CatalogSource(QObject* parent)
     : QObject(parent)
@@ -19,24 +18,23 @@ void CatalogSource::fixateLastUpdate()
     QSqlDatabase& db = SQLStorage::getInstance().getCatalogDatabase();
     const QString ident = getIdent();
 
+    SqlTransaction transaction(db);
+    if (!transaction.isActive())
+        return;
     QSqlQuery count(db);
     count.prepare(QStringLiteral("select count(*) from lastupdate where name=?"));
     count.addBindValue(ident);
-    if (!count.exec() || !count.next()) {
-        LOG_DEBUG() << count.lastQuery() << db.lastError().text();
+    if (!SqlTransaction::exec(count) || !count.next())
         return;
-    }
     const int rows = count.value(0).toInt();
     count.finish();
 
-    db.transaction();
     QSqlQuery write(db);
     write.prepare(rows != 0
             ? QStringLiteral("update lastupdate set last_success=? where name=?")
             : QStringLiteral("insert into lastupdate (last_success,name) values (?,?)"));
     write.addBindValue(now);
     write.addBindValue(ident);
-    if (!write.exec())
-        LOG_DEBUG() << write.lastQuery() << db.lastError().text();
-    db.commit();
+    if (SqlTransaction::exec(write))
+        transaction.commit();
 }

@@ -1,11 +1,11 @@
 #include "peoplexmlhandler.h"
 
 #include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
 #include "base/torvaexception.h"
 
 #include <TorvaLog/logger.h>
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 QT_WARNING_PUSH
@@ -54,53 +54,42 @@ bool PeopleXmlHandler::isComplete() const
 
 bool PeopleXmlHandler::merge()
 {
-    if (!prepareUpdate())
+    dbh = SQLStorage::getInstance().getCatalogDatabase();
+    SqlTransaction transaction(dbh);
+    if (!transaction.isActive() || !prepareUpdate())
         return false;
     const bool readable = identDocs.begin(dbh);
     try {
         if (!readable)
             throw TorvaException(QStringLiteral(__FILE__), __LINE__);
-        for (QPair<int, QString>& kind : kinds)
-            processIdentDoc(kind.first, kind.second);
+        for (QPair<int, QString>& kind : kinds) {
+            if (!processIdentDoc(kind.first, kind.second))
+                return false;
+        }
     } catch (const TorvaException& e) {
-        LOG_DEBUG() << "identity-document merge aborted at" << e.module() << e.line();
-        dbh.rollback();
+        LOG_WARNING() << "identity-document merge aborted at" << e.module() << e.line();
         return false;
-    } catch (...) {
-        dbh.rollback();
-        throw;
     }
-    return doneUpdate();
+    return doneUpdate() && transaction.commit();
 }
 
 bool PeopleXmlHandler::prepareUpdate()
 {
-    dbh = SQLStorage::getInstance().getCatalogDatabase();
-    if (!dbh.transaction()) {
-        LOG_DEBUG() << "unable to begin a transaction" << dbh.lastError().text();
-        return false;
-    }
     QSqlQuery reset(dbh);
-    if (!reset.exec(QStringLiteral("update peopleidentdoc set loaded=0 where loaded=1")))
-        LOG_DEBUG() << reset.lastQuery() << reset.lastError().text();
-    return true;
+    return SqlTransaction::exec(
+        reset, QStringLiteral("update peopleidentdoc set loaded=0 where loaded=1"));
 }
 
 bool PeopleXmlHandler::doneUpdate()
 {
     QSqlQuery clear(dbh);
-    if (!clear.exec(QStringLiteral("update peopleidentdoc set ident_gid=NULL where loaded<>1")))
-        LOG_DEBUG() << clear.lastQuery() << clear.lastError().text();
-    if (dbh.commit())
-        return true;
-    LOG_DEBUG() << "commit failed" << dbh.lastError().text();
-    dbh.rollback();
-    return false;
+    return SqlTransaction::exec(
+        clear, QStringLiteral("update peopleidentdoc set ident_gid=NULL where loaded<>1"));
 }
 
-void PeopleXmlHandler::processIdentDoc(int id, QString& name)
+bool PeopleXmlHandler::processIdentDoc(int id, const QString& name)
 {
-    identDocs.merge(id, name);
+    return identDocs.merge(id, name);
 }
 
 QT_WARNING_POP

@@ -31,14 +31,16 @@ public:
     bool isComplete() const;
 
     // Merges what the parse read in one transaction; false, with the
-    // transaction rolled back, when the merge could not complete.
+    // transaction rolled back, when a statement fails or the merge cannot
+    // complete.
     bool merge();
 
+protected:
+    // The steps of the merge, run inside its transaction; false when a
+    // statement fails.
     bool prepareUpdate();
     bool doneUpdate();
-
-protected:
-    void processIdentDoc(int id, QString& name);
+    bool processIdentDoc(int id, const QString& name);
 
 private:
     QString currentText;

@@ -3,6 +3,7 @@
 #include "catalog/download/catalogmergetable.h"
 
 #include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
 #include "base/torvaexception.h"
 
 #include <TorvaLog/logger.h>
@@ -22,16 +23,15 @@ QSqlQuery run(QSqlDatabase& db, const QString& statement, const QVariantList& va
     query.prepare(statement);
     for (const QVariant& value : values)
         query.addBindValue(value);
-    ok = query.exec();
-    if (!ok)
-        LOG_DEBUG() << statement << values << query.lastError().text();
+    ok = SqlTransaction::exec(query);
     return query;
 }
 
-void execute(QSqlDatabase& db, const QString& statement, const QVariantList& values)
+bool execute(QSqlDatabase& db, const QString& statement, const QVariantList& values)
 {
     bool ok;
     run(db, statement, values, ok);
+    return ok;
 }
 
 QVariant treadValue(const Real& tread)
@@ -104,7 +104,9 @@ bool VehicleXmlHandler::isComplete() const
 
 bool VehicleXmlHandler::merge()
 {
-    if (!prepareUpdate())
+    dbh = SQLStorage::getInstance().getCatalogDatabase();
+    SqlTransaction transaction(dbh);
+    if (!transaction.isActive() || !prepareUpdate())
         return false;
     const bool readable = types.begin(dbh) && bodies.begin(dbh) && brands.begin(dbh)
         && models.begin(dbh) && transmissions.begin(dbh);
@@ -112,90 +114,78 @@ bool VehicleXmlHandler::merge()
         if (!readable)
             throw TorvaException(QStringLiteral(__FILE__), __LINE__);
         for (const Item& item : qAsConst(items)) {
+            bool ok = false;
             switch (item.kind) {
             case TYPE:
-                processType(item.id, item.tread, item.name);
+                ok = processType(item.id, item.tread, item.name);
                 break;
             case BODY:
-                processBody(item.id, item.parent, item.name);
+                ok = processBody(item.id, item.parent, item.name);
                 break;
             case BRAND:
-                processBrand(item.id, item.parent, item.name);
+                ok = processBrand(item.id, item.parent, item.name);
                 break;
             case MODEL:
-                processModel(item.id, item.parent, item.name);
+                ok = processModel(item.id, item.parent, item.name);
                 break;
             case TRANS:
-                processTrans(item.id, item.name);
+                ok = processTrans(item.id, item.name);
                 break;
             }
+            if (!ok)
+                return false;
         }
     } catch (const TorvaException& e) {
-        LOG_DEBUG() << "vehicle catalog merge aborted at" << e.module() << e.line();
-        dbh.rollback();
+        LOG_WARNING() << "vehicle catalog merge aborted at" << e.module() << e.line();
         return false;
-    } catch (...) {
-        dbh.rollback();
-        throw;
     }
-    return doneUpdate();
+    return doneUpdate() && transaction.commit();
 }
 
 bool VehicleXmlHandler::prepareUpdate()
 {
-    dbh = SQLStorage::getInstance().getCatalogDatabase();
-    if (!dbh.transaction()) {
-        LOG_DEBUG() << "unable to begin a transaction" << dbh.lastError().text();
-        return false;
-    }
-    execute(dbh, QStringLiteral("update vehicletype set loaded=0 where loaded=1"), {});
-    execute(dbh, QStringLiteral("update vehiclebodytype set loaded=0 where loaded=1"), {});
-    execute(dbh, QStringLiteral("update vehiclebrand set loaded=0 where loaded=1"), {});
-    execute(dbh, QStringLiteral("update vehiclemodel set loaded=0 where loaded=1"), {});
-    return true;
+    return execute(dbh, QStringLiteral("update vehicletype set loaded=0 where loaded=1"), {})
+        && execute(dbh, QStringLiteral("update vehiclebodytype set loaded=0 where loaded=1"), {})
+        && execute(dbh, QStringLiteral("update vehiclebrand set loaded=0 where loaded=1"), {})
+        && execute(dbh, QStringLiteral("update vehiclemodel set loaded=0 where loaded=1"), {});
 }
 
 bool VehicleXmlHandler::doneUpdate()
 {
-    execute(dbh, QStringLiteral("update vehicletype set vt_gid=NULL where loaded<>1"), {});
-    execute(dbh, QStringLiteral("update vehiclebodytype set vbt_gid=NULL where loaded<>1"), {});
-    execute(dbh, QStringLiteral("update vehiclebrand set vb_gid=NULL where loaded<>1"), {});
-    execute(dbh, QStringLiteral("update vehiclemodel set vm_gid=NULL where loaded<>1"), {});
-    if (dbh.commit())
-        return true;
-    LOG_DEBUG() << "commit failed" << dbh.lastError().text();
-    dbh.rollback();
-    return false;
+    return execute(dbh, QStringLiteral("update vehicletype set vt_gid=NULL where loaded<>1"), {})
+        && execute(dbh, QStringLiteral("update vehiclebodytype set vbt_gid=NULL where loaded<>1"), {})
+        && execute(dbh, QStringLiteral("update vehiclebrand set vb_gid=NULL where loaded<>1"), {})
+        && execute(dbh, QStringLiteral("update vehiclemodel set vm_gid=NULL where loaded<>1"), {});
 }
 
-void VehicleXmlHandler::processType(int id, const Real& treadMinHeight, const QString& name)
+bool VehicleXmlHandler::processType(int id, const Real& treadMinHeight, const QString& name)
 {
-    types.merge(id, name, 0, treadValue(treadMinHeight));
+    return types.merge(id, name, 0, treadValue(treadMinHeight));
 }
 
-void VehicleXmlHandler::processBody(int id, int typeId, const QString& name)
+bool VehicleXmlHandler::processBody(int id, int typeId, const QString& name)
 {
-    bodies.merge(id, name, getVehicleType(typeId));
+    return bodies.merge(id, name, getVehicleType(typeId));
 }
 
-void VehicleXmlHandler::processBrand(int id, int typeId, const QString& name)
+bool VehicleXmlHandler::processBrand(int id, int typeId, const QString& name)
 {
-    brands.merge(id, name, getVehicleType(typeId));
+    return brands.merge(id, name, getVehicleType(typeId));
 }
 
-void VehicleXmlHandler::processModel(int id, int brandId, const QString& name)
+bool VehicleXmlHandler::processModel(int id, int brandId, const QString& name)
 {
-    models.merge(id, name, getVehicleBrand(brandId));
+    return models.merge(id, name, getVehicleBrand(brandId));
 }
 
-void VehicleXmlHandler::processTrans(int id, const QString& name)
+bool VehicleXmlHandler::processTrans(int id, const QString& name)
 {
-    transmissions.merge(id, name);
+    return transmissions.merge(id, name);
 }
 
 // An item whose parent the server did not deliver cannot be placed: the
 // merge is abandoned.
-int VehicleXmlHandler::getVehicleType(int vt_gid)
+int VehicleXmlHandler::getVehicleType(int vt_gid) const
 {
     qint64 local = 0;
     if (!types.findGid(vt_gid, local)) {
@@ -205,7 +195,7 @@ int VehicleXmlHandler::getVehicleType(int vt_gid)
     return static_cast<int>(local);
 }
 
-int VehicleXmlHandler::getVehicleBrand(int vb_gid)
+int VehicleXmlHandler::getVehicleBrand(int vb_gid) const
 {
     qint64 local = 0;
     if (!brands.findGid(vb_gid, local))

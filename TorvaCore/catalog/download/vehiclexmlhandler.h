@@ -35,17 +35,19 @@ public:
     // transaction rolled back, when the merge could not complete.
     bool merge();
 
+    // The steps of the merge, run inside its transaction; false when a
+    // statement fails.
     bool prepareUpdate();
     bool doneUpdate();
 
-    void processType(int id, const Real& treadMinHeight, const QString& name);
-    void processBody(int id, int typeId, const QString& name);
-    void processBrand(int id, int typeId, const QString& name);
-    void processModel(int id, int brandId, const QString& name);
-    void processTrans(int id, const QString& name);
+    bool processType(int id, const Real& treadMinHeight, const QString& name);
+    bool processBody(int id, int typeId, const QString& name);
+    bool processBrand(int id, int typeId, const QString& name);
+    bool processModel(int id, int brandId, const QString& name);
+    bool processTrans(int id, const QString& name);
 
-    int getVehicleType(int vt_gid);
-    int getVehicleBrand(int vb_gid);
+    int getVehicleType(int vt_gid) const;
+    int getVehicleBrand(int vb_gid) const;
 
 private:
     enum itemkind_t { TYPE, BODY, BRAND, MODEL, TRANS };
