@@ -41,3 +41,31 @@ function(kelmora_add_library name type)
         kelmora_set_target_options(${name})
     endif()
 endfunction()
+
+# kelmora_public_headers(<target> PREFIX <name> HEADERS <files...>)
+#
+# Makes the listed headers reachable as <name/file.h> for the target and its
+# users, and nothing else of the target's folder: each gets a forwarding header
+# in the build folder. The target's own sources still include each other by
+# plain file name.
+function(kelmora_public_headers target)
+    cmake_parse_arguments(P "" "PREFIX" "HEADERS" ${ARGN})
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/include)
+    foreach(header ${P_HEADERS})
+        get_filename_component(file ${header} ABSOLUTE)
+        get_filename_component(name ${header} NAME)
+        set(forward ${dir}/${P_PREFIX}/${name})
+        set(content "#pragma once\n#include \"${file}\"\n")
+        set(old "")
+        if(EXISTS ${forward})
+            file(READ ${forward} old)
+        endif()
+        # Rewritten only when it changes, so a new configure rebuilds nothing.
+        if(NOT old STREQUAL content)
+            file(WRITE ${forward} "${content}")
+        endif()
+    endforeach()
+    target_include_directories(${target}
+        PUBLIC $<BUILD_INTERFACE:${dir}>
+        PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()

@@ -55,7 +55,7 @@ void MetaTagCatalog::clear()
 {
     pst = 100;
     map.clear();
-    map.insert(QStringLiteral("br"), QString(""));
+    map.insert(QStringLiteral("br"), QStringLiteral(""));
     isLoaded = false;
 }
 
@@ -148,6 +148,6 @@ bool MetaTagCatalog::parseLine(QString& line, QString& tag, QString& val)
     val = rx.cap(2);
     // An empty value is a known, empty value, never a null one.
     if (val.isNull())
-        val = QString("");
+        val = QStringLiteral("");
     return true;
 }
