@@ -1,6 +1,6 @@
 #include "analogtable.h"
 
-#include "amountrange.h"
+#include "numberguard.h"
 #include "analogtablevariationseries.h"
 #include "correctiontable.h"
 #include "evaluationanalogix.h"
@@ -354,8 +354,9 @@ void AnalogTable::loadFromStorage()
         l.source = read(keySource, i);
         l.location = read(keyLocation, i);
         l.year = TagUtils::parseInt(read(keyYear, i), nullptr);
-        TagUtils::parseReal(read(keyPower, i), nullptr, l.power);
-        TagUtils::parseReal(read(keyMileage, i), nullptr, l.mileage);
+        // "nan" and "inf" read as numbers but are none.
+        NumberGuard::finiteOrNull(TagUtils::parseReal(read(keyPower, i), nullptr, l.power));
+        NumberGuard::finiteOrNull(TagUtils::parseReal(read(keyMileage, i), nullptr, l.mileage));
         TagUtils::parseMoney(read(keyPriceSource, i), nullptr, l.priceSrc);
         table.append(l);
     }
@@ -502,7 +503,7 @@ Real& AnalogTable::getCorrection(int i, Real& out) const
     }
     out = product;
     out.precision(5);
-    return out;
+    return NumberGuard::finiteOrNull(out);
 }
 
 Money& AnalogTable::getCorrectionAdd(int i, Money& out) const
@@ -542,7 +543,7 @@ Money& AnalogTable::getPrice(int i, Money& out) const
     if (getCorrectionAdd(i, add).isNull())
         return out;
     // A typed-in ratio may be anything; a product beyond an amount is none.
-    if (!AmountRange::fits(src.getRubles() * 100 * ratio.getVal()))
+    if (!NumberGuard::fitsKopecks(src.getRubles() * 100 * ratio.getVal()))
         return out;
     out = src * ratio + add;
     out.truncateCentsPart();

@@ -1,6 +1,6 @@
 #include "approxexp.h"
 
-#include "amountrange.h"
+#include "numberguard.h"
 
 #include <cmath>
 
@@ -36,7 +36,7 @@ Money& ApproxExp::getCost(const Real& age, Money& out) const
     out.letNull();
     if (age.isNull() || A.isNull() || B.isNull())
         return out;
-    return AmountRange::fromRubles(A.getVal() * std::exp(B.getVal() * age.getVal()), out);
+    return NumberGuard::moneyFromRubles(A.getVal() * std::exp(B.getVal() * age.getVal()), out);
 }
 
 void ApproxExp::calc()

@@ -1,6 +1,6 @@
 #include "approxlinear.h"
 
-#include "amountrange.h"
+#include "numberguard.h"
 #include "sample.h"
 
 #include <cmath>
@@ -50,7 +50,7 @@ Money& ApproxLinear::getCost(const Real& age, Money& out) const
     const Real x = getX(age);
     if (x.isNull() || A.isNull() || B.isNull())
         return out;
-    return AmountRange::fromRubles(A.getVal() * x.getVal() + B.getVal(), out);
+    return NumberGuard::moneyFromRubles(A.getVal() * x.getVal() + B.getVal(), out);
 }
 
 // Least squares in the curve's coordinates. Null sums (a logarithm of a

@@ -1,6 +1,6 @@
 #include "approxpow.h"
 
-#include "amountrange.h"
+#include "numberguard.h"
 
 #include <cmath>
 
@@ -38,7 +38,7 @@ Money& ApproxPow::getCost(const Real& age, Money& out) const
     out.letNull();
     if (age.isNull() || age.getVal() <= 0 || A.isNull() || B.isNull())
         return out;
-    return AmountRange::fromRubles(A.getVal() * std::pow(age.getVal(), B.getVal()), out);
+    return NumberGuard::moneyFromRubles(A.getVal() * std::pow(age.getVal(), B.getVal()), out);
 }
 
 void ApproxPow::calc()

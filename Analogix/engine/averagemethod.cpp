@@ -73,7 +73,7 @@ Money AverageMethod::calc2phase(bool withBargain)
     if (bargain.getCorrectionMode() == MarketCorrection::MARKET_CORRECTION_AMOUNT)
         return mean + bargain.getAmount();
     const Real& percent = bargain.getPercent();
-    if (percent.isNull() || percent.getVal() < 0 || percent.getVal() > 100)
+    if (percent.isNull() || !(percent.getVal() >= 0 && percent.getVal() <= 100))
         return Money();
     return mean * ((100 - percent.getVal()) / 100);
 }

@@ -2,6 +2,7 @@
 
 #include "analogtable.h"
 #include "evaluationanalogix.h"
+#include "numberguard.h"
 
 #include "base/tagutils.h"
 #include "evaluation/evaluationstorage.h"
@@ -54,8 +55,10 @@ void CorrectionTable::loadFromStorage()
         tableline_t row;
         store.getTag(TagUtils::appendIndex(keyName, i, name), row.name);
         store.getTag(TagUtils::appendIndex(keyCost, i, name), row.cost);
-        if (!keyCorrection.isEmpty())
+        if (!keyCorrection.isEmpty()) {
             store.getTag(TagUtils::appendIndex(keyCorrection, i, name), row.correction);
+            NumberGuard::finiteOrNull(row.correction);
+        }
         rows.append(row);
     }
 }
@@ -126,7 +129,7 @@ Real& CorrectionTable::getCorrection(int i, Real& out) const
     const tableline_t& row = getTbl().at(i);
     if (!row.correction.isNull()) {
         out = row.correction;
-        return out;
+        return NumberGuard::finiteOrNull(out);
     }
     if (row.cost.isNull()) {
         out = 1.0;

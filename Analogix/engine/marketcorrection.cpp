@@ -1,6 +1,7 @@
 #include "marketcorrection.h"
 
 #include "evaluationanalogix.h"
+#include "numberguard.h"
 
 #include "base/tagutils.h"
 #include "evaluation/evaluationstorage.h"
@@ -47,6 +48,7 @@ void MarketCorrection::loadFromStorage()
     QString text;
     enabled = TagUtils::parseBool(store.getTag(keyEnabled, text), nullptr);
     store.getTag(keyPercent, percent);
+    NumberGuard::finiteOrNull(percent);
     store.getTag(keyAmount, amount);
     correctionMode = store.getTag(keyMode, text) == valModeAmount ? MARKET_CORRECTION_AMOUNT : MARKET_CORRECTION_PERCENT;
 }

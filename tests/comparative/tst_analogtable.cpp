@@ -124,6 +124,8 @@ void TestAnalogTable::loadStopsAtFirstGap()
     s.setTag(line(QStringLiteral("ГОД_ВЫПУСКА"), 0), 2010);
     s.setTag(line(QStringLiteral("ЦЕНА"), 0), QStringLiteral("350000,5"));
     s.setTag(line(QStringLiteral("МОЩНОСТЬ"), 0), QStringLiteral("150.5"));
+    s.setTag(line(QStringLiteral("МОЩНОСТЬ"), 1), QStringLiteral("inf"));
+    s.setTag(line(QStringLiteral("ПРОБЕГ"), 1), QStringLiteral("nan"));
 
     AnalogTable& t = f->table();
     t.loadFromStorage();
@@ -138,6 +140,7 @@ void TestAnalogTable::loadStopsAtFirstGap()
     Real r;
     QCOMPARE(t.getPower(0, r).getVal(), 150.5);
     QVERIFY(t.getPower(1, r).isNull());
+    QVERIFY(t.getMileage(1, r).isNull());
 }
 
 void TestAnalogTable::extendedModeRoundTrip()

@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 // The filtered average with the bargain correction, and the variation
 // series of the corrected prices.
 class TestAverageMethod : public QObject
@@ -60,6 +63,7 @@ void TestAverageMethod::bands_data()
     QTest::newRow("bargain amount") << four << 1 << -5000.0 << 132500.0 << 106000.0 << 159000.0 << 115000.0 << "110000";
     QTest::newRow("bargain 100 percent") << four << 0 << 100.0 << 132500.0 << 106000.0 << 159000.0 << 115000.0 << "0";
     QTest::newRow("bargain above 100 percent") << four << 0 << 100.5 << 132500.0 << 106000.0 << 159000.0 << 115000.0 << "";
+    QTest::newRow("bargain percent not a number") << four << 0 << std::numeric_limits<double>::quiet_NaN() << 132500.0 << 106000.0 << 159000.0 << 115000.0 << "";
     QTest::newRow("bargain below 0 percent") << four << 0 << -1.0 << 132500.0 << 106000.0 << 159000.0 << 115000.0 << "";
     QTest::newRow("both limits belong to the band") << QList<double>({100000, 150000}) << -1 << 0.0 << 125000.0 << 100000.0
                                                     << 150000.0 << 125000.0 << "125000";
@@ -84,7 +88,8 @@ void TestAverageMethod::bands()
         m.setEnabled(true);
         m.setCorrectionMode(static_cast<MarketCorrection::CorrectionMode>(mode));
         m.setPercent(Real(bargain));
-        m.setAmount(ComparativeFixture::rubles(bargain));
+        if (std::isfinite(bargain))
+            m.setAmount(ComparativeFixture::rubles(bargain));
     }
     AverageMethod& am = f->approach.getAverageMethod();
     QCOMPARE(am.getDirtyAvg(), dirty);

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QtTest>
 
+#include <limits>
+
 // The nine correction tables and the bargain correction.
 class TestCorrectionTables : public QObject
 {
@@ -108,6 +110,7 @@ void TestCorrectionTables::ratio_data()
     QTest::newRow("manual without a new cost") << 1000000.0 << 0.95 << none << "0.95";
     QTest::newRow("no new cost") << 1000000.0 << none << none << "";
     QTest::newRow("row cost zero") << 0.0 << none << 1200000.0 << "";
+    QTest::newRow("manual infinite") << 1000000.0 << std::numeric_limits<double>::infinity() << 1200000.0 << "";
 }
 
 void TestCorrectionTables::ratio()
