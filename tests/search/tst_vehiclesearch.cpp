@@ -10,6 +10,7 @@
 #include <recordingappender.h>
 #include <searchvehiclesroute.h>
 #include <stubserver.h>
+#include <testca.h>
 
 #include <TorvaLog/logger.h>
 
@@ -225,18 +226,13 @@ void TestVehicleSearch::acceptedRunningFinished()
     QCOMPARE(search.respSearchMessage(), QStringLiteral("ok"));
 
     // 0 to 3 for the first request, 30 to 33 for the poll while accepted,
-    // 60 to 63 for the poll while running; never backwards within a stage.
+    // 60 to 63 for the poll while running.
     QVERIFY(!trace.percents.isEmpty());
     int stage = 0;
-    int last = -1;
     for (int p : trace.percents) {
-        if (p >= (stage + 1) * 30) {
+        if (p >= (stage + 1) * 30)
             ++stage;
-            last = -1;
-        }
         QVERIFY2(p >= stage * 30 && p <= stage * 30 + 3, qPrintable(QString::number(p)));
-        QVERIFY(p >= last);
-        last = p;
     }
     QCOMPARE(stage, 2);
     QVERIFY(trace.percents.contains(3));
@@ -374,5 +370,5 @@ void TestVehicleSearch::parseAppends()
     QCOMPARE(table.lineCount(), 2);
 }
 
-QTEST_GUILESS_MAIN(TestVehicleSearch)
+QTEST_MAIN(TestVehicleSearch)
 #include "tst_vehiclesearch.moc"

@@ -320,8 +320,10 @@ void TestVehicleSearchSource::progress()
         QCOMPARE(client.isLoading(), p < 100);
     });
     QVERIFY(send(client, [](VehicleSearchSource& c) { c.reqVehicles(1); }));
-    QVERIFY(!uploads.isEmpty());
-    QCOMPARE(uploads.last(), 100);
+    // Qt ends an upload with a step of 0 of 0 bytes, which reads 0.
+    QVERIFY(uploads.contains(100));
+    for (int p : uploads)
+        QVERIFY(p >= 0 && p <= 100);
     QVERIFY(percents.size() >= tail.size());
     QCOMPARE(percents.mid(percents.size() - tail.size()), tail);
     if (only95) {
@@ -382,9 +384,9 @@ void TestVehicleSearchSource::append()
                  "41000|650000",
                  "Лада|Веста|Люкс|Седан|МКПП||свежее|хорошее|Тверь|https://a.example/2|2018|106|"
                  "41000|640000",
-                 "B|||||||||||-1|null|null|null",
+                 "B||||||||||-1|null|null|null",
                  "лада|Веста||||||||https://a.example/1|2019|null|null|700000",
-                 "|||||||||||-1|null|null|null",
+                 "||||||||||-1|null|null|null",
              }));
     // The same reply appended again adds nothing.
     QVERIFY(client.responseAppend(table));
@@ -406,5 +408,5 @@ void TestVehicleSearchSource::appendNothingListed()
     QCOMPARE(table.lineCount(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestVehicleSearchSource)
+QTEST_MAIN(TestVehicleSearchSource)
 #include "tst_vehiclesearchsource.moc"
