@@ -86,7 +86,7 @@ Money& Money::let(long cents)
 Money& Money::let(long rubles, int cents)
 {
     if (cents > 100)
-        throw TorvaException(QStringLiteral(__FILE__), __LINE__);
+        throw TorvaException(__FILE__, __LINE__);
     return let(static_cast<money_t>(rubles) * 100 + cents);
 }
 

@@ -83,7 +83,7 @@ Real& Real::operator=(QVariant newVal)
 double Real::getVal() const
 {
     if (isnull)
-        throw TorvaException(QStringLiteral(__FILE__), __LINE__);
+        throw TorvaException(__FILE__, __LINE__);
     return val;
 }
 

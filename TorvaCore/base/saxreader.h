@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kelmorac_export.h"
+
 #include <QtGlobal>
 
 class QByteArray;
@@ -9,7 +11,7 @@ class QXmlDefaultHandler;
 // Qt's SAX reader over one whole document, with one handler as both its
 // content and its error handler. The SAX classes are deprecated in Qt 5.15;
 // their use is kept in this one place.
-class SaxReader
+class KELMORAC_EXPORT SaxReader
 {
 public:
     QT_WARNING_PUSH

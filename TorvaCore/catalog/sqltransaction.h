@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kelmorac_export.h"
+
 #include <QSqlDatabase>
 
 class QSqlQuery;
@@ -7,7 +9,7 @@ class QSqlQuery;
 // One all-or-nothing write on the catalog connection: begun on construction,
 // rolled back on destruction unless committed, so a save that stops half way
 // (a failed statement or an exception) leaves the database as it was.
-class SqlTransaction {
+class KELMORAC_EXPORT SqlTransaction {
 public:
     explicit SqlTransaction(QSqlDatabase& db);
     ~SqlTransaction();

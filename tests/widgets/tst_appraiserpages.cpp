@@ -62,30 +62,6 @@ void fillAppraiser(PageAppraiserWidget& page)
     page.setOtherInfo(QStringLiteral("кандидат наук\nэксперт"));
 }
 
-// A widget in a window of its own with a button before it to take the focus.
-template <class Widget> struct Shown {
-    QWidget window;
-    QPushButton* before;
-    Widget* widget;
-
-    Shown()
-    {
-        QVBoxLayout* layout = new QVBoxLayout(&window);
-        before = new QPushButton(QStringLiteral("до"), &window);
-        before->setObjectName(QStringLiteral("before"));
-        widget = new Widget(&window);
-        layout->addWidget(before);
-        layout->addWidget(widget);
-    }
-    // The object name of the focus widget after the widget takes the focus.
-    QString handOff()
-    {
-        before->setFocus(Qt::MouseFocusReason);
-        widget->setFocus(Qt::TabFocusReason);
-        return focusName();
-    }
-};
-
 QStringList itemsOf(QComboBox* combo)
 {
     QStringList items;
@@ -233,7 +209,7 @@ void TestAppraiserPages::appraiserPageClear()
 
 void TestAppraiserPages::appraiserPageFocusAndTabOrder()
 {
-    Shown<PageAppraiserWidget> shown;
+    Hosted<PageAppraiserWidget> shown;
     QVERIFY(showActive(shown.window));
     QCOMPARE(shown.widget->focusPolicy(), Qt::TabFocus);
     QCOMPARE(shown.handOff(), QStringLiteral("lastname"));
@@ -295,7 +271,7 @@ void TestAppraiserPages::orgCompanyPage()
 
 void TestAppraiserPages::orgCompanyPageFocusAndTabOrder()
 {
-    Shown<PageOrgAppraiserWidget> shown;
+    Hosted<PageOrgAppraiserWidget> shown;
     QVERIFY(showActive(shown.window));
     QCOMPARE(shown.widget->focusPolicy(), Qt::TabFocus);
     QCOMPARE(shown.handOff(), QStringLiteral("orgName"));
@@ -306,7 +282,7 @@ void TestAppraiserPages::orgCompanyPageFocusAndTabOrder()
 
 void TestAppraiserPages::entrepreneurCompanyPage()
 {
-    Shown<PagePeopleAppraiserWidget> shown;
+    Hosted<PagePeopleAppraiserWidget> shown;
     QVERIFY(showActive(shown.window));
     QVERIFY(shown.widget->getPeople().isBusinessVisible());
     QPixmap image;
@@ -388,7 +364,7 @@ void TestAppraiserPages::engagedSelection()
 
 void TestAppraiserPages::engagedSignals()
 {
-    Shown<AppraiserWidget> shown;
+    Hosted<AppraiserWidget> shown;
     QVERIFY(showActive(shown.window));
     AppraiserWidget* widget = shown.widget;
     QSignalSpy appraiser(widget, &AppraiserWidget::appraiserChanged);
@@ -426,7 +402,7 @@ void TestAppraiserPages::engagedSignals()
 
 void TestAppraiserPages::engagedModifiedRules()
 {
-    Shown<AppraiserWidget> shown;
+    Hosted<AppraiserWidget> shown;
     QVERIFY(showActive(shown.window));
     AppraiserWidget* widget = shown.widget;
     widget->setAppraiserList({ { 3, QStringLiteral("А") }, { 1, QStringLiteral("Б") } });
@@ -459,7 +435,7 @@ void TestAppraiserPages::engagedModifiedRules()
 
 void TestAppraiserPages::engagedDetailsAndDelete()
 {
-    Shown<AppraiserWidget> shown;
+    Hosted<AppraiserWidget> shown;
     QVERIFY(showActive(shown.window));
     AppraiserWidget* widget = shown.widget;
     PageAppraiserWidget* details = widget->getPageAppraiser();
@@ -492,13 +468,13 @@ void TestAppraiserPages::engagedDetailsAndDelete()
 
 void TestAppraiserPages::engagedFocusAndTabOrder()
 {
-    Shown<AppraiserWidget> shown;
+    Hosted<AppraiserWidget> shown;
     QVERIFY(showActive(shown.window));
     QCOMPARE(shown.widget->focusPolicy(), Qt::TabFocus);
     QCOMPARE(shown.handOff(), QStringLiteral("appraiser"));
     QCOMPARE(tabChain(5),
         QStringList(
-            { "appraiser", "degree", "appraisalCompany", "addInfo", "buttonDelete", "before" }));
+            { "appraiser", "degree", "appraisalCompany", "addInfo", "buttonDelete", "after" }));
 }
 
 QTEST_MAIN(TestAppraiserPages)

@@ -37,32 +37,6 @@ QLineEdit* edit(QWidget& parent, const char* name)
     return parent.findChild<QLineEdit*>(QLatin1String(name));
 }
 
-// An editor in a window of its own, with a button to move the focus to.
-template <class Editor> struct Shown {
-    QWidget window;
-    Editor* editor;
-    QPushButton* after;
-
-    Shown()
-    {
-        QVBoxLayout* layout = new QVBoxLayout(&window);
-        editor = new Editor(&window);
-        after = new QPushButton(QStringLiteral("далее"), &window);
-        after->setObjectName(QStringLiteral("after"));
-        layout->addWidget(editor);
-        layout->addWidget(after);
-    }
-    // Focuses the field, types the text (if any) and leaves with Tab.
-    void visit(const char* field, const QString& text = QString())
-    {
-        QLineEdit* line = edit(window, field);
-        line->setFocus(Qt::MouseFocusReason);
-        if (!text.isEmpty())
-            QTest::keyClicks(line, text);
-        QTest::keyClick(line, Qt::Key_Tab);
-    }
-};
-
 void fillAccount(BankAccountWidget& editor)
 {
     editor.setBIC(QStringLiteral("044525225"));
@@ -129,12 +103,12 @@ void TestBankEditors::accountSetBicTellsListenerAtOnce()
 
 void TestBankEditors::accountUserBicEditTellsListenerOnLeaving()
 {
-    Shown<BankAccountWidget> shown;
+    Hosted<BankAccountWidget> shown;
     QVERIFY(showActive(shown.window));
-    fillAccount(*shown.editor);
-    shown.editor->clearModified();
+    fillAccount(*shown.widget);
+    shown.widget->clearModified();
     RecordingListener listener;
-    shown.editor->registerListener(listener);
+    shown.widget->registerListener(listener);
 
     QLineEdit* bic = edit(shown.window, "bic");
     bic->setFocus(Qt::MouseFocusReason);
@@ -145,7 +119,7 @@ void TestBankEditors::accountUserBicEditTellsListenerOnLeaving()
     QTest::keyClick(bic, Qt::Key_Tab);
     QCOMPARE(listener.bics, QStringList { "0445" });
     QCOMPARE(edit(shown.window, "bank")->text(), listener.name);
-    QVERIFY(shown.editor->isModified());
+    QVERIFY(shown.widget->isModified());
 
     shown.visit("bic");
     QCOMPARE(listener.actions.size(), 1);
@@ -153,56 +127,56 @@ void TestBankEditors::accountUserBicEditTellsListenerOnLeaving()
 
 void TestBankEditors::programFillsAskNothingWhenTabbedThrough()
 {
-    Shown<BankAccountWidget> shown;
+    Hosted<BankAccountWidget> shown;
     QVERIFY(showActive(shown.window));
     RecordingListener listener;
     listener.name = QStringLiteral("из справочника");
-    shown.editor->registerListener(listener);
+    shown.widget->registerListener(listener);
 
-    fillAccount(*shown.editor);
-    shown.editor->clearModified();
+    fillAccount(*shown.widget);
+    shown.widget->clearModified();
     QCOMPARE(listener.actions.size(), 1);
     shown.visit("bic");
     QCOMPARE(listener.actions.size(), 1);
-    QCOMPARE(accountFields(*shown.editor),
+    QCOMPARE(accountFields(*shown.widget),
         QStringList(
             { "044525225", "Банк из записи", "30101810400000000225", "40702810000000000001" }));
-    QVERIFY(!shown.editor->isModified());
+    QVERIFY(!shown.widget->isModified());
 
-    shown.editor->clear();
+    shown.widget->clear();
     QCOMPARE(listener.actions.size(), 2);
     shown.visit("bic");
     QCOMPARE(listener.actions.size(), 2);
 
-    Shown<BankGuarantyWidget> guaranty;
+    Hosted<BankGuarantyWidget> guaranty;
     QVERIFY(showActive(guaranty.window));
-    guaranty.editor->registerListener(listener);
-    guaranty.editor->setAdditionalResponsibility(true);
-    guaranty.editor->setBIC(QStringLiteral("044525225"));
-    guaranty.editor->setName(QStringLiteral("Банк из записи"));
-    guaranty.editor->setBIC(QStringLiteral("044525999"));
+    guaranty.widget->registerListener(listener);
+    guaranty.widget->setAdditionalResponsibility(true);
+    guaranty.widget->setBIC(QStringLiteral("044525225"));
+    guaranty.widget->setName(QStringLiteral("Банк из записи"));
+    guaranty.widget->setBIC(QStringLiteral("044525999"));
     guaranty.visit("guarantyBIC");
-    guaranty.editor->clear();
+    guaranty.widget->clear();
     guaranty.visit("guarantyBIC");
     QCOMPARE(listener.actions.size(), 2);
 }
 
 void TestBankEditors::accountModifiedRule()
 {
-    Shown<BankAccountWidget> shown;
+    Hosted<BankAccountWidget> shown;
     QVERIFY(showActive(shown.window));
-    fillAccount(*shown.editor);
-    QVERIFY2(!shown.editor->isModified(), "filled by the program");
+    fillAccount(*shown.widget);
+    QVERIFY2(!shown.widget->isModified(), "filled by the program");
 
     shown.visit("bank", QStringLiteral(" OAO"));
-    QVERIFY2(!shown.editor->isModified(), "the bank name does not count");
+    QVERIFY2(!shown.widget->isModified(), "the bank name does not count");
     for (const char* field : { "bic", "raccount", "account" }) {
-        shown.editor->clearModified();
+        shown.widget->clearModified();
         shown.visit(field, QStringLiteral("1"));
-        QVERIFY2(shown.editor->isModified(), field);
+        QVERIFY2(shown.widget->isModified(), field);
     }
-    shown.editor->clearModified();
-    QVERIFY(!shown.editor->isModified());
+    shown.widget->clearModified();
+    QVERIFY(!shown.widget->isModified());
 }
 
 void TestBankEditors::accountClear()
@@ -219,30 +193,30 @@ void TestBankEditors::accountClear()
 
 void TestBankEditors::accountFocusAndTabOrder()
 {
-    Shown<BankAccountWidget> shown;
+    Hosted<BankAccountWidget> shown;
     QVERIFY(showActive(shown.window));
-    QCOMPARE(shown.editor->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(shown.widget->focusPolicy(), Qt::TabFocus);
     shown.after->setFocus(Qt::MouseFocusReason);
-    shown.editor->setFocus(Qt::TabFocusReason);
+    shown.widget->setFocus(Qt::TabFocusReason);
     QCOMPARE(focusName(), QStringLiteral("bic"));
     QCOMPARE(tabChain(4), QStringList({ "bic", "raccount", "account", "bank", "after" }));
 
     // A widget placed after the settlement account.
-    shown.editor->setNextFocusWidget(shown.after);
+    shown.widget->setNextFocusWidget(shown.after);
     edit(shown.window, "raccount")->setFocus(Qt::MouseFocusReason);
     QCOMPARE(tabChain(2), QStringList({ "raccount", "account", "after" }));
 }
 
 void TestBankEditors::guarantyBicAndListener()
 {
-    Shown<BankGuarantyWidget> shown;
+    Hosted<BankGuarantyWidget> shown;
     QVERIFY(showActive(shown.window));
     RecordingListener listener;
-    shown.editor->registerListener(listener);
-    shown.editor->setAdditionalResponsibility(true);
-    shown.editor->setName(QStringLiteral("прежний банк"));
+    shown.widget->registerListener(listener);
+    shown.widget->setAdditionalResponsibility(true);
+    shown.widget->setName(QStringLiteral("прежний банк"));
 
-    shown.editor->setBIC(QStringLiteral("044525225"));
+    shown.widget->setBIC(QStringLiteral("044525225"));
     QVERIFY(listener.actions.isEmpty());
     QCOMPARE(edit(shown.window, "guarantyBankName")->text(), QStringLiteral("прежний банк"));
 
@@ -253,16 +227,16 @@ void TestBankEditors::guarantyBicAndListener()
     QCOMPARE(listener.actions.size(), 1);
 
     // A guaranty has no correspondent account.
-    shown.editor->setRAccount(QStringLiteral("30101810400000000225"));
+    shown.widget->setRAccount(QStringLiteral("30101810400000000225"));
     for (QLineEdit* line : shown.window.findChildren<QLineEdit*>())
         QVERIFY(line->text() != QLatin1String("30101810400000000225"));
 }
 
 void TestBankEditors::guarantyModifiedRule()
 {
-    Shown<BankGuarantyWidget> shown;
+    Hosted<BankGuarantyWidget> shown;
     QVERIFY(showActive(shown.window));
-    BankGuarantyWidget& editor = *shown.editor;
+    BankGuarantyWidget& editor = *shown.widget;
     editor.setAdditionalResponsibility(true);
     editor.setNumber(QStringLiteral("Г-15"));
     editor.setDate(QDate(2021, 3, 4));
@@ -321,9 +295,9 @@ void TestBankEditors::guarantyLimit()
 
 void TestBankEditors::guarantyCheckBoxEnablesFields()
 {
-    Shown<BankGuarantyWidget> shown;
+    Hosted<BankGuarantyWidget> shown;
     QVERIFY(showActive(shown.window));
-    BankGuarantyWidget& editor = *shown.editor;
+    BankGuarantyWidget& editor = *shown.widget;
     QCheckBox* box
         = shown.window.findChild<QCheckBox*>(QStringLiteral("guarantyAdditionalResponsibility"));
     const QStringList fields { "guarantyNumber", "guarantyDate", "guarantyBIC", "guarantyBankName",
@@ -382,11 +356,11 @@ void TestBankEditors::guarantyDateAndClear()
 
 void TestBankEditors::guarantyFocusAndTabOrder()
 {
-    Shown<BankGuarantyWidget> shown;
+    Hosted<BankGuarantyWidget> shown;
     QVERIFY(showActive(shown.window));
-    QCOMPARE(shown.editor->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(shown.widget->focusPolicy(), Qt::TabFocus);
     shown.after->setFocus(Qt::MouseFocusReason);
-    shown.editor->setFocus(Qt::TabFocusReason);
+    shown.widget->setFocus(Qt::TabFocusReason);
     QCOMPARE(focusName(), QStringLiteral("guarantyNumber"));
     QCOMPARE(tabChain(6),
         QStringList({ "guarantyNumber", "guarantyDate", "guarantyBIC", "guarantyBankName",

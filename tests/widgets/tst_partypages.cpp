@@ -55,30 +55,6 @@ const QList<TextField<PagePeopleWidget>> peopleFields {
     { "buxPost", &PagePeopleWidget::setBuxPost, &PagePeopleWidget::getBuxPost },
 };
 
-// A page in a window of its own with a button before it to take the focus.
-template <class Page> struct Shown {
-    QWidget window;
-    QPushButton* before;
-    Page* page;
-
-    Shown()
-    {
-        QVBoxLayout* layout = new QVBoxLayout(&window);
-        before = new QPushButton(QStringLiteral("до"), &window);
-        before->setObjectName(QStringLiteral("before"));
-        page = new Page(&window);
-        layout->addWidget(before);
-        layout->addWidget(page);
-    }
-    QLineEdit* edit(const char* name) { return window.findChild<QLineEdit*>(QLatin1String(name)); }
-    void type(const char* name, const QString& text)
-    {
-        QLineEdit* line = edit(name);
-        line->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(line, text);
-    }
-};
-
 template <class Page> void fillAll(Page& page, const QList<TextField<Page>>& fields)
 {
     for (const TextField<Page>& field : fields)
@@ -162,20 +138,20 @@ void TestPartyPages::orgTextFields()
     QFETCH(int, field);
     const TextField<PageOrgWidget>& f = orgFields[field];
 
-    Shown<PageOrgWidget> shown;
-    shown.page->showExtendedFields(true);
+    Hosted<PageOrgWidget> shown;
+    shown.widget->showExtendedFields(true);
     QVERIFY(showActive(shown.window));
-    fillAll(*shown.page, orgFields);
-    QVERIFY2(!shown.page->isModified(), "filled by the program");
+    fillAll(*shown.widget, orgFields);
+    QVERIFY2(!shown.widget->isModified(), "filled by the program");
     QString out;
-    QCOMPARE((shown.page->*f.get)(out), QStringLiteral("знач %1").arg(QLatin1String(f.object)));
+    QCOMPARE((shown.widget->*f.get)(out), QStringLiteral("знач %1").arg(QLatin1String(f.object)));
     QCOMPARE(shown.edit(f.object)->text(), out);
 
     shown.type(f.object, QStringLiteral("1"));
-    QVERIFY(shown.page->isModified());
-    QCOMPARE((shown.page->*f.get)(out).right(1), QStringLiteral("1"));
-    shown.page->clearModified();
-    QVERIFY(!shown.page->isModified());
+    QVERIFY(shown.widget->isModified());
+    QCOMPARE((shown.widget->*f.get)(out).right(1), QStringLiteral("1"));
+    shown.widget->clearModified();
+    QVERIFY(!shown.widget->isModified());
 }
 
 void TestPartyPages::orgInnLimit()
@@ -214,10 +190,10 @@ void TestPartyPages::orgExtendedFieldsByName()
 
 void TestPartyPages::orgDateAndTaxFlag()
 {
-    Shown<PageOrgWidget> shown;
-    shown.page->showExtendedFields(true);
+    Hosted<PageOrgWidget> shown;
+    shown.widget->showExtendedFields(true);
     QVERIFY(showActive(shown.window));
-    PageOrgWidget& page = *shown.page;
+    PageOrgWidget& page = *shown.widget;
     QDate date;
 
     page.setName(QStringLiteral("ООО Ромашка"));
@@ -245,15 +221,15 @@ void TestPartyPages::orgDateAndTaxFlag()
 
 void TestPartyPages::orgBankDetailsApart()
 {
-    Shown<PageOrgWidget> shown;
+    Hosted<PageOrgWidget> shown;
     QVERIFY(showActive(shown.window));
-    shown.page->getBankAccount().setAccount(QStringLiteral("40702810000000000001"));
-    shown.page->clearModified();
-    shown.page->getBankAccount().clearModified();
+    shown.widget->getBankAccount().setAccount(QStringLiteral("40702810000000000001"));
+    shown.widget->clearModified();
+    shown.widget->getBankAccount().clearModified();
     shown.type("account", QStringLiteral("9"));
-    QVERIFY(!shown.page->isModified());
-    QVERIFY(shown.page->getBankAccount().isModified());
-    QCOMPARE(&shown.page->getBankAccount(),
+    QVERIFY(!shown.widget->isModified());
+    QVERIFY(shown.widget->getBankAccount().isModified());
+    QCOMPARE(&shown.widget->getBankAccount(),
         shown.window.findChild<BankAccountWidget*>(QStringLiteral("bankAccount")));
 }
 
@@ -285,12 +261,12 @@ void TestPartyPages::orgClear()
 
 void TestPartyPages::orgTabOrderAndFocus()
 {
-    Shown<PageOrgWidget> shown;
-    shown.page->showExtendedFields(true);
+    Hosted<PageOrgWidget> shown;
+    shown.widget->showExtendedFields(true);
     QVERIFY(showActive(shown.window));
-    QCOMPARE(shown.page->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(shown.widget->focusPolicy(), Qt::TabFocus);
     shown.before->setFocus(Qt::MouseFocusReason);
-    shown.page->setFocus(Qt::TabFocusReason);
+    shown.widget->setFocus(Qt::TabFocusReason);
     QCOMPARE(focusName(), QStringLiteral("orgName"));
     QCOMPARE(tabChain(19),
         QStringList({ "orgName", "inn", "kpp", "ogrn", "ogrnDate", "location", "phone", "email",
@@ -316,19 +292,19 @@ void TestPartyPages::peopleTextFields()
     QFETCH(bool, business);
     const TextField<PagePeopleWidget>& f = peopleFields[field];
 
-    Shown<PagePeopleWidget> shown;
-    shown.page->setBusinessVisible(business);
+    Hosted<PagePeopleWidget> shown;
+    shown.widget->setBusinessVisible(business);
     QVERIFY(showActive(shown.window));
-    fillAll(*shown.page, peopleFields);
-    QVERIFY2(!shown.page->isModified(), "filled by the program");
+    fillAll(*shown.widget, peopleFields);
+    QVERIFY2(!shown.widget->isModified(), "filled by the program");
     QString out;
-    QCOMPARE((shown.page->*f.get)(out), QStringLiteral("знач %1").arg(QLatin1String(f.object)));
+    QCOMPARE((shown.widget->*f.get)(out), QStringLiteral("знач %1").arg(QLatin1String(f.object)));
 
     shown.type(f.object, QStringLiteral(" 1"));
-    QVERIFY(shown.page->isModified());
-    QCOMPARE((shown.page->*f.get)(out).right(2), QStringLiteral(" 1"));
-    shown.page->clearModified();
-    QVERIFY(!shown.page->isModified());
+    QVERIFY(shown.widget->isModified());
+    QCOMPARE((shown.widget->*f.get)(out).right(2), QStringLiteral(" 1"));
+    shown.widget->clearModified();
+    QVERIFY(!shown.widget->isModified());
 }
 
 void TestPartyPages::peopleModeByName()
@@ -403,9 +379,9 @@ void TestPartyPages::peopleDocTypes()
 
 void TestPartyPages::peopleModifiedByCodeAndUser()
 {
-    Shown<PagePeopleWidget> shown;
+    Hosted<PagePeopleWidget> shown;
     QVERIFY(showActive(shown.window));
-    PagePeopleWidget& page = *shown.page;
+    PagePeopleWidget& page = *shown.widget;
     QVERIFY(!page.isModified());
 
     page.setDocTypeList({ { 1, QStringLiteral("Паспорт") } });
@@ -437,7 +413,7 @@ void TestPartyPages::peopleModifiedByCodeAndUser()
     page.clearModified();
 
     page.getBankAccount().setFocus();
-    shown.page->setBusinessVisible(true);
+    shown.widget->setBusinessVisible(true);
     shown.type("bic", QStringLiteral("0"));
     QVERIFY(!page.isModified());
     QVERIFY(page.getBankAccount().isModified());
@@ -496,20 +472,20 @@ void TestPartyPages::peopleClear()
 
 void TestPartyPages::peopleTabOrderAndFocus()
 {
-    Shown<PagePeopleWidget> person;
+    Hosted<PagePeopleWidget> person;
     QVERIFY(showActive(person.window));
-    QCOMPARE(person.page->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(person.widget->focusPolicy(), Qt::TabFocus);
     person.before->setFocus(Qt::MouseFocusReason);
-    person.page->setFocus(Qt::TabFocusReason);
+    person.widget->setFocus(Qt::TabFocusReason);
     QCOMPARE(focusName(), QStringLiteral("lastname"));
     QCOMPARE(tabChain(10),
         QStringList({ "lastname", "firstname", "middlename", "docType", "docSerial", "docNumber",
             "docDate", "address", "docGov", "phone", "email" }));
 
-    Shown<PagePeopleWidget> business;
-    business.page->setBusinessVisible(true);
+    Hosted<PagePeopleWidget> business;
+    business.widget->setBusinessVisible(true);
     QVERIFY(showActive(business.window));
-    business.page->setFocus(Qt::TabFocusReason);
+    business.widget->setFocus(Qt::TabFocusReason);
     QCOMPARE(tabChain(14),
         QStringList({ "lastname", "firstname", "middlename", "addressB", "phone", "email", "inn",
             "ogrn", "ogrnDate", "usno", "bic", "raccount", "account", "bank", "bux" }));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
-
-class QWidget;
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
 
 // Shared steps of the widget tests.
 namespace WidgetTesting {
@@ -15,5 +18,48 @@ bool showActive(QWidget& window);
 QStringList tabChain(int count);
 // The object name of the application's focus widget, empty when none.
 QString focusName();
+
+// A widget under test in a window of its own, between two buttons that take
+// the focus before and after it.
+template <class Widget> struct Hosted {
+    QWidget window;
+    QPushButton* before;
+    Widget* widget;
+    QPushButton* after;
+
+    Hosted()
+    {
+        QVBoxLayout* layout = new QVBoxLayout(&window);
+        before = new QPushButton(QStringLiteral("before"), &window);
+        before->setObjectName(QStringLiteral("before"));
+        widget = new Widget(&window);
+        after = new QPushButton(QStringLiteral("after"), &window);
+        after->setObjectName(QStringLiteral("after"));
+        layout->addWidget(before);
+        layout->addWidget(widget);
+        layout->addWidget(after);
+    }
+    QLineEdit* edit(const char* name) { return window.findChild<QLineEdit*>(QLatin1String(name)); }
+    // Focuses the line edit and types the text.
+    void type(const char* name, const QString& text)
+    {
+        QLineEdit* line = edit(name);
+        line->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(line, text);
+    }
+    // Focuses the line edit, types the text (if any) and leaves with Tab.
+    void visit(const char* name, const QString& text = QString())
+    {
+        type(name, text);
+        QTest::keyClick(edit(name), Qt::Key_Tab);
+    }
+    // The focus widget's name after the widget takes the focus from `before`.
+    QString handOff()
+    {
+        before->setFocus(Qt::MouseFocusReason);
+        widget->setFocus(Qt::TabFocusReason);
+        return focusName();
+    }
+};
 
 } // namespace WidgetTesting
