@@ -1,14 +1,18 @@
-// Generates a realistic report from a DOCX template: a main document part of
-// about 1 MB with 300 value tags and a table row repeated for 40 photographs,
-// each copy showing its own, and prints the best time of a few runs.
+// Generates a realistic report from a DOCX template at 1, 2 and 4 times its
+// size: per size a main document part of about 1 MB with 300 value tags, once
+// with a table row repeated for 40 photographs, each copy showing its own, and
+// once as plain text without pictures or repeated blocks. Prints the best time
+// of a few runs next to the floor of any converter, copying the same package
+// entry by entry at the same compression, and the growth from size to size.
 
 #include "evaluation/evaluationtagstorage.h"
 #include "evaluation/photogallery.h"
 #include "templates/docx/templatetodocx.h"
 #include "evaluation/torvane.h"
 
+#include "packagefloor.h"
+
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -27,6 +31,7 @@ const int valueTags = 300;
 const int photoRows = 40;
 const int documentBytes = 1000 * 1000;
 const int runs = 3;
+const int sizes[] = { 1, 2, 4 };
 
 // Value tags are answered from memory, so the time is the converter's; the
 // photographs come from a real evaluation.
@@ -78,23 +83,25 @@ QString photoRow()
             paragraph(QStringLiteral("&lt;#ФОТО_ОПИСАНИЕ#&gt;")));
 }
 
-QByteArray documentPart()
+// `size` times the paragraphs and value tags of the 1 MB part; the photograph
+// table, when asked for, stands once in the middle.
+QByteArray documentPart(int size, bool photos)
 {
     QString body;
     QTextStream s(&body);
     const QString filler = QStringLiteral(
         "Оценщик провёл осмотр транспортного средства и изучил представленные документы. ");
     const QString plain = paragraph(filler + filler);
-    const int paragraphs = documentBytes / plain.toUtf8().size();
-    const int step = paragraphs / valueTags;
+    const int paragraphs = size * (documentBytes / plain.toUtf8().size());
+    const int step = paragraphs / (size * valueTags);
     int tags = 0;
     for (int i = 0; i < paragraphs; ++i) {
-        if (i % step == 0 && tags < valueTags)
+        if (i % step == 0 && tags < size * valueTags)
             s << paragraph(
                 QStringLiteral("Пункт %1: &lt;#ЗНАЧЕНИЕ_%1#&gt;. ").arg(tags++) + filler);
         else
             s << plain;
-        if (i == paragraphs / 2)
+        if (photos && i == paragraphs / 2)
             s << "<w:tbl><w:tblPr><w:tblW w:w=\"5000\" w:type=\"dxa\"/></w:tblPr>" << photoRow()
               << "</w:tbl>";
     }
@@ -189,29 +196,37 @@ int main(int argc, char** argv)
         tv.getPhotoGallery().AddPhoto(name);
     }
 
-    const QByteArray document = documentPart();
-    const QString source = dir.filePath(QStringLiteral("report-template.docx"));
-    if (!writeTemplate(source, document))
-        return 1;
-
     BenchDocx converter;
     converter.use(tv);
-    qint64 best = -1;
     const QString dest = dir.filePath(QStringLiteral("report.docx"));
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!converter.convert(source, dest)) {
-            std::printf("conversion failed: %s\n", qPrintable(converter.err.message()));
-            return 1;
+    const QString copy = dir.filePath(QStringLiteral("copy.docx"));
+    for (const bool photos : { true, false }) {
+        std::printf("%s\n",
+            photos ? "report with a row repeated for 40 photographs:"
+                   : "report without pictures or repeated blocks:");
+        double previous = -1;
+        for (const int size : sizes) {
+            const QByteArray document = documentPart(size, photos);
+            const QString source = dir.filePath(QStringLiteral("report-template.docx"));
+            if (!writeTemplate(source, document))
+                return 1;
+            const double best = bestOfMs(runs, [&] { return converter.convert(source, dest); });
+            if (best < 0) {
+                std::printf("conversion failed: %s\n", qPrintable(converter.err.message()));
+                return 1;
+            }
+            const double floor = copyPackageMs(source, copy, runs);
+            if (floor < 0)
+                return 1;
+            std::printf("  %dx: document.xml %lld bytes, %d value tags: %.1f ms, floor %.1f ms "
+                        "(%.1f times the floor)",
+                size, static_cast<long long>(document.size()), size * valueTags, best, floor,
+                floor > 0 ? best / floor : 0.0);
+            if (previous > 0)
+                std::printf(", %.2f times the smaller size", best / previous);
+            std::printf("\n");
+            previous = best;
         }
-        const qint64 t = timer.elapsed();
-        if (best < 0 || t < best)
-            best = t;
     }
-    std::printf("document.xml %lld bytes, %d value tags, %d photographs in repeated rows: "
-                "%lld ms (document %lld bytes)\n",
-        static_cast<long long>(document.size()), valueTags, photoRows, static_cast<long long>(best),
-        static_cast<long long>(QFile(dest).size()));
     return 0;
 }

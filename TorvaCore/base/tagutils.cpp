@@ -159,7 +159,9 @@ QString& TagUtils::processFlagSUMM_IN_WORDS(const Money& val, QString& retval)
         retval.clear();
         return retval;
     }
-    CurrencyAsWords words;
+    // Building the converter's tables costs far more than spelling one
+    // amount; it keeps nothing between calls, so one serves every report.
+    static CurrencyAsWords words;
     words.convert(val.getRubles(), retval);
     return retval;
 }

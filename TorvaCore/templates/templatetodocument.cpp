@@ -85,12 +85,44 @@ bool isMarkerNested(const QString& block, const QString& marker)
     return false;
 }
 
-QRegExp minimal(const QString& pattern)
+// Finds the leftmost match of a tag form in minimal mode. Every form begins
+// with the left bracket and one character of its own, so only the places where
+// those stand are tried, each with the pattern anchored there, instead of
+// every position of the text; the match found is the same.
+class FormFinder
 {
-    QRegExp rx(pattern, Qt::CaseSensitive, QRegExp::RegExp);
-    rx.setMinimal(true);
-    return rx;
-}
+public:
+    FormFinder(const QRegExp& pattern, const QString& open)
+        : open(open)
+    {
+        if (pattern.patternSyntax() == QRegExp::RegExp
+            && pattern.pattern().startsWith(QRegExp::escape(open))) {
+            rx = QRegExp(QLatin1Char('^') + pattern.pattern(), pattern.caseSensitivity(),
+                pattern.patternSyntax());
+            anchored = true;
+        } else {
+            rx = pattern;
+        }
+        rx.setMinimal(true);
+    }
+
+    int indexIn(const QString& buf, int from)
+    {
+        if (!anchored)
+            return rx.indexIn(buf, from);
+        for (int at = buf.indexOf(open, from); at >= 0; at = buf.indexOf(open, at + 1)) {
+            if (rx.indexIn(buf, at, QRegExp::CaretAtOffset) == at)
+                return at;
+        }
+        return -1;
+    }
+
+    QRegExp rx;
+
+private:
+    QString open;
+    bool anchored = false;
+};
 
 // The whole text is written into in place below; a QRegExp keeps a shared
 // copy of the last text it searched, which would make every such write copy
@@ -282,7 +314,17 @@ QString& TemplateToDocument::getTag(QString& tag, QString& val, tagflag_t flags)
             val = QString();
         return val;
     }
-    return TagUtils::toXmlValue(val);
+    return escapeValue(val);
+}
+
+QString& TemplateToDocument::toPartText(QString& val)
+{
+    return val;
+}
+
+QString& TemplateToDocument::escapeValue(QString& val)
+{
+    return toPartText(TagUtils::toXmlValue(val));
 }
 
 bool TemplateToDocument::filtering(QIODevice& src, QIODevice& dest)
@@ -295,6 +337,7 @@ bool TemplateToDocument::filtering(QIODevice& src, QIODevice& dest)
     bytes.clear();
 
     values.clear();
+    protectReferences(buf);
     replaceMetaTags(buf);
     replaceCondTags(buf);
     replicateTableLines(buf);
@@ -315,12 +358,16 @@ bool TemplateToDocument::replaceMetaTags(QString& buf)
 
 void TemplateToDocument::expandMetaTags(QString& buf, int depth)
 {
-    QRegExp rx = minimal(metaTagPattern.arg(leftTagBracket(), rightTagBracket()));
+    if (!buf.contains(leftTagBracket() + QLatin1Char('%')))
+        return;
+    FormFinder finder(QRegExp(metaTagPattern.arg(leftTagBracket(), rightTagBracket())),
+        leftTagBracket() + QLatin1Char('%'));
+    QRegExp& rx = finder.rx;
     QHash<QString, QString> expanded;
     QString out;
     int pos = 0;
     int found;
-    while ((found = rx.indexIn(buf, pos)) >= 0) {
+    while ((found = finder.indexIn(buf, pos)) >= 0) {
         const QString whole = rx.cap(0);
         out.append(buf.midRef(pos, found - pos));
         pos = found + rx.matchedLength();
@@ -331,10 +378,11 @@ void TemplateToDocument::expandMetaTags(QString& buf, int depth)
             const tagsource_t source = findTag(name, value, NONE);
             QString replacement;
             if (source == EVALUATION) {
-                replacement = valueReference(TagUtils::toXmlValue(value));
+                replacement = valueReference(escapeValue(value));
             } else if (source == METACATALOG) {
                 if (depth < maxMetaDepth) {
-                    replacement = TagUtils::toXmlValue(value);
+                    replacement = escapeValue(value);
+                    protectReferences(replacement);
                     replaceCondTags(replacement);
                     replaceTags(replacement, -1);
                     expandMetaTags(replacement, depth + 1);
@@ -357,6 +405,9 @@ bool TemplateToDocument::replaceCondTags(QString& buf)
 {
     const QString l = leftTagBracket();
     const QString r = rightTagBracket();
+    // Every form opens with the bracket and a question mark.
+    if (!buf.contains(l + QLatin1Char('?')))
+        return true;
     replaceCondTags(buf, QRegExp(shortCondPattern.arg(l, r, l, r)), NOTNULL);
     replaceCondTags(buf, QRegExp(notNullPattern.arg(l, r, l, r)), NOTNULL);
     replaceCondTags(buf, QRegExp(isNullPattern.arg(l, r, l, r)), ISNULL);
@@ -365,15 +416,16 @@ bool TemplateToDocument::replaceCondTags(QString& buf)
     return true;
 }
 
-bool TemplateToDocument::replaceCondTags(QString& buf, QRegExp rx, condtype_t ct)
+bool TemplateToDocument::replaceCondTags(QString& buf, QRegExp pattern, condtype_t ct)
 {
-    rx.setMinimal(true);
+    FormFinder finder(pattern, leftTagBracket() + QLatin1Char('?'));
+    QRegExp& rx = finder.rx;
     const bool compares = ct == ISEQUAL || ct == NOTEQUAL;
     QString out;
     int pos = 0;
     int found;
     bool changed = false;
-    while ((found = rx.indexIn(buf, pos)) >= 0) {
+    while ((found = finder.indexIn(buf, pos)) >= 0) {
         const int end = found + rx.matchedLength();
         QString name = rx.cap(1);
         const QString text = rx.cap(compares ? 3 : 2);
@@ -433,6 +485,9 @@ bool TemplateToDocument::replicateParagraphs(QString& buf)
 
 bool TemplateToDocument::replicateBlocks(QString& buf, QRegExp rx, const QString& marker)
 {
+    // Only a block holding the marker is repeated.
+    if (!buf.contains(marker))
+        return true;
     rx.setMinimal(true);
     QString out;
     int pos = 0;
@@ -475,7 +530,11 @@ bool TemplateToDocument::replicateBlocks(QString& buf, QRegExp rx, const QString
 
 bool TemplateToDocument::replaceTags(QString& buf, int row)
 {
-    QRegExp rx = minimal(valueTagPattern.arg(leftTagBracket(), rightTagBracket()));
+    if (!buf.contains(leftTagBracket() + QLatin1Char('#')))
+        return false;
+    FormFinder finder(QRegExp(valueTagPattern.arg(leftTagBracket(), rightTagBracket())),
+        leftTagBracket() + QLatin1Char('#'));
+    QRegExp& rx = finder.rx;
     QRegExp rxFlag(flagPattern);
     static const QRegExp numberName(numberNamePattern);
     QHash<QString, QString> resolved;
@@ -483,7 +542,7 @@ bool TemplateToDocument::replaceTags(QString& buf, int row)
     QString out;
     int pos = 0;
     int found;
-    while ((found = rx.indexIn(buf, pos)) >= 0) {
+    while ((found = finder.indexIn(buf, pos)) >= 0) {
         const QString whole = rx.cap(0);
         out.append(buf.midRef(pos, found - pos));
         pos = found + rx.matchedLength();
@@ -574,6 +633,23 @@ bool TemplateToDocument::replacingPhoto(QString& name, QIODevice& in, QIODevice&
     }
     LOG_DEBUG() << name << "replaced by a picture of" << picture.size();
     return picture.save(&out, "JPG");
+}
+
+void TemplateToDocument::protectReferences(QString& text)
+{
+    int at = text.indexOf(valueOpen);
+    if (at < 0)
+        return;
+    const QString own = valueReference(QString(valueOpen));
+    QString out;
+    int pos = 0;
+    for (; at >= 0; at = text.indexOf(valueOpen, pos)) {
+        out.append(text.midRef(pos, at - pos));
+        out.append(own);
+        pos = at + 1;
+    }
+    out.append(text.midRef(pos));
+    text = out;
 }
 
 QString TemplateToDocument::valueReference(const QString& val)

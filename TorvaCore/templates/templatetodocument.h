@@ -89,6 +89,11 @@ protected:
     // The value of a tag, not yet escaped, and who knew it.
     virtual tagsource_t findTag(const QString& tag, QString& val, tagflag_t flags);
 
+    // An escaped value as it may stand in the document's text parts. Text
+    // documents take any character; a converter whose parts are XML drops
+    // what XML does not allow.
+    virtual QString& toPartText(QString& val);
+
     // False only when the destination refused the bytes.
     bool filtering(QIODevice& src, QIODevice& dest);
     bool replaceMetaTags(QString& buf);
@@ -117,7 +122,12 @@ protected:
 
 private:
     void expandMetaTags(QString& buf, int depth);
+    QString& escapeValue(QString& val);
     QString valueReference(const QString& val);
+    // Puts every character of `text` that a value reference begins with into
+    // a reference of its own, so that text standing in the template or in a
+    // meta value is never read as a reference.
+    void protectReferences(QString& text);
     void finish();
 
     QNetworkAccessManager manager;

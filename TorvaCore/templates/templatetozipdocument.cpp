@@ -20,17 +20,6 @@ QString documentName(QuaZip& doc)
     return doc.getZipName();
 }
 
-bool copyBytes(QIODevice& in, QIODevice& out)
-{
-    char chunk[65536];
-    qint64 n;
-    while ((n = in.read(chunk, sizeof chunk)) > 0) {
-        if (out.write(chunk, n) != n)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 TemplateToZipDocument::TemplateToZipDocument() = default;
@@ -61,29 +50,46 @@ bool TemplateToZipDocument::writeDocument(QuaZip& tpl, const QString& dest)
 
 bool TemplateToZipDocument::make_zip(QuaZip& tpl, QuaZip& doc)
 {
+    damaged = false;
     if (!tpl.open(QuaZip::mdUnzip)) {
         LOG_WARNING() << "cannot open template" << tpl.getZipName() << tpl.getZipError();
-        err.set(ErrorInfo::FILE_READ_ERROR, tr("Unable read from template %1").arg(tpl.getZipName()));
-        return false;
+        return templateUnreadable(tpl);
     }
     beforeCopy(tpl);
+    if (damaged) {
+        tpl.close();
+        return templateUnreadable(tpl);
+    }
     if (!doc.open(QuaZip::mdCreate)) {
         LOG_WARNING() << "cannot create document" << documentName(doc) << doc.getZipError();
         err.set(ErrorInfo::FILE_WRITE_ERROR, tr("Unable write to document %1").arg(documentName(doc)));
         return false;
     }
     bool written = true;
-    for (bool more = tpl.goToFirstFile(); more; more = tpl.goToNextFile()) {
+    int entries = 0;
+    bool more = tpl.goToFirstFile();
+    for (; more; more = tpl.goToNextFile()) {
+        ++entries;
         QString name = tpl.getCurrentFileName();
         if (!isNeedCopying(name))
             continue;
         QuaZipFile src(&tpl);
         QuaZipFile dest(&doc);
         if (!copyone(src, dest)) {
-            LOG_WARNING() << "cannot write entry" << name << "of" << documentName(doc);
+            if (!damaged)
+                LOG_WARNING() << "cannot write entry" << name << "of" << documentName(doc);
             written = false;
             break;
         }
+    }
+    // The loop also ends where the entry list cannot be read any further, as
+    // in a package cut short; only its true end is the end of the template.
+    const int listError = tpl.getZipError();
+    if (written && (listError != UNZ_OK || entries != tpl.getEntriesCount())) {
+        LOG_WARNING() << "entry list of template" << tpl.getZipName() << "unreadable after"
+                      << entries << "of" << tpl.getEntriesCount() << "entries:" << listError;
+        damaged = true;
+        written = false;
     }
     tpl.close();
     if (written)
@@ -91,6 +97,8 @@ bool TemplateToZipDocument::make_zip(QuaZip& tpl, QuaZip& doc)
     else if (auto* file = qobject_cast<QSaveFile*>(doc.getIoDevice()))
         file->cancelWriting();
     doc.close();
+    if (damaged)
+        return templateUnreadable(tpl);
     if (written && doc.getZipError() != UNZ_OK) {
         LOG_WARNING() << "cannot complete document" << documentName(doc) << doc.getZipError();
         written = false;
@@ -102,23 +110,50 @@ bool TemplateToZipDocument::make_zip(QuaZip& tpl, QuaZip& doc)
     return true;
 }
 
+bool TemplateToZipDocument::templateUnreadable(QuaZip& tpl)
+{
+    err.set(ErrorInfo::FILE_READ_ERROR, tr("Unable read from template %1").arg(tpl.getZipName()));
+    return false;
+}
+
+bool TemplateToZipDocument::readEntry(QuaZipFile& entry, QByteArray& bytes)
+{
+    bytes.clear();
+    bool ok = entry.open(QIODevice::ReadOnly);
+    if (ok) {
+        const qint64 size = entry.usize();
+        bytes = entry.readAll();
+        // Closing checks the checksum of an entry read to its end, and
+        // forgets an error met while reading.
+        ok = entry.getZipError() == UNZ_OK && size >= 0 && bytes.size() == size;
+        entry.close();
+        ok = ok && entry.getZipError() == UNZ_OK;
+    }
+    if (!ok) {
+        LOG_WARNING() << "cannot read entry" << entry.getZip()->getCurrentFileName() << "of template"
+                      << entry.getZip()->getZipName() << entry.getZipError();
+        damaged = true;
+        bytes.clear();
+    }
+    return ok;
+}
+
 bool TemplateToZipDocument::copyone(QuaZipFile& src, QuaZipFile& dest)
 {
-    // A damaged template entry is copied as far as it reads.
-    src.open(QIODevice::ReadOnly);
-    QString name = src.getActualFileName();
-    if (!dest.open(QIODevice::WriteOnly, QuaZipNewInfo(name))) {
-        src.close();
+    QString name = src.getZip()->getCurrentFileName();
+    QByteArray bytes;
+    if (!readEntry(src, bytes))
         return false;
-    }
+    if (!dest.open(QIODevice::WriteOnly, QuaZipNewInfo(name)))
+        return false;
     bool ok;
-    if (isNeedFiltering(name))
-        ok = filtering(src, dest);
-    else if (isPhoto(name))
-        ok = replacingPhoto(name, src, dest);
-    else
-        ok = copyBytes(src, dest);
-    src.close();
+    if (isNeedFiltering(name) || isPhoto(name)) {
+        QBuffer in(&bytes);
+        in.open(QIODevice::ReadOnly);
+        ok = isNeedFiltering(name) ? filtering(in, dest) : replacingPhoto(name, in, dest);
+    } else {
+        ok = dest.write(bytes) == bytes.size();
+    }
     dest.close();
     return ok && dest.getZipError() == UNZ_OK;
 }

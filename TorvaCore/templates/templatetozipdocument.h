@@ -27,10 +27,22 @@ protected:
     virtual bool isNeedFiltering(QString& name) = 0;
     virtual bool isNeedCopying(QString& name) = 0;
 
+    // Nothing is kept of a document whose template cannot be read whole:
+    // err then holds FILE_READ_ERROR, or FILE_WRITE_ERROR when the document
+    // could not be written.
     bool make_zip(QuaZip& tpl, QuaZip& doc);
-    // False when the entry could not be written into the document.
+    // False when the template entry could not be read whole or the entry
+    // could not be written into the document.
     bool copyone(QuaZipFile& src, QuaZipFile& dest);
+
+    // The template's current entry read whole into `bytes`. False when it
+    // does not open, ends early, fails partway or its checksum is wrong; the
+    // conversion then fails with FILE_READ_ERROR, whatever the caller does.
+    bool readEntry(QuaZipFile& entry, QByteArray& bytes);
 
 private:
     bool writeDocument(QuaZip& tpl, const QString& dest);
+    bool templateUnreadable(QuaZip& tpl);
+
+    bool damaged = false;
 };

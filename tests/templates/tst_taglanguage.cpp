@@ -192,6 +192,34 @@ void TestTagLanguage::fill_data()
         << TEXT << "<#A#><#B#>" << QStringList { QString("A=") + QChar(0xFDD0) + "1" + QChar(0xFDD1), "B=b" }
         << none << QString(QChar(0xFDD0)) + "1" + QChar(0xFDD1) + "b";
 
+    // Text that matches no tag form stays as it is, whatever code points it
+    // holds, including those the passes reserve for their own use.
+    const QString ref0 = QString(QChar(0xFDD0)) + "0" + QChar(0xFDD1);
+    const QString ref1 = QString(QChar(0xFDD0)) + "1" + QChar(0xFDD1);
+    QTest::newRow("template text holding the reference form")
+        << TEXT << "x" + ref0 + "<#A#>" + ref1 << QStringList { "A=a" } << none
+        << "x" + ref0 + "a" + ref1;
+    QTest::newRow("reference form in an xml part")
+        << XML << "<w:t>" + ref0 + "&lt;#A#&gt;</w:t>" << QStringList { "A=a" } << none
+        << "<w:t>" + ref0 + "a</w:t>";
+    QTest::newRow("reserved code points alone")
+        << TEXT << QString(QChar(0xFDD1)) + "<#A#>" + QChar(0xFDD0) + "<#A#>" + QChar(0xFDD0)
+        << QStringList { "A=a" } << none
+        << QString(QChar(0xFDD1)) + "a" + QChar(0xFDD0) + "a" + QChar(0xFDD0);
+    QTest::newRow("reference form in a repeated row")
+        << TEXT << "<table><#НОМЕР_СТРОКИ#>" + ref1 + "<#П#></table>"
+        << QStringList { "П_0=a", "П_1=b" } << none
+        << "<table>1" + ref1 + "a</table><table>2" + ref1 + "b</table>";
+    QTest::newRow("reference form in a conditional text")
+        << TEXT << "<?A?>" + ref0 + "<?/A?><#A#>" << QStringList { "A=a" } << none
+        << ref0 + "a";
+    QTest::newRow("text document keeps control characters")
+        << TEXT << "<#A#>|<%M%>" << QStringList { QString("A=a\vb\fc\x01" "d") + QChar(0xfffe) }
+        << QStringList { "M=\x1f" } << QString("a\vb\fc\x01" "d") + QChar(0xfffe) + "|\x1f";
+    QTest::newRow("meta value holding the reference form")
+        << XML << "&lt;%M%&gt;&lt;#A#&gt;" << QStringList { "A=a" }
+        << QStringList { "M=" + ref0 + "<#A#>" + ref1 } << ref0 + "a" + ref1 + "a";
+
     // Repeated rows and paragraphs
     QTest::newRow("list of two gives two rows")
         << TEXT << "<table><#НОМЕР_СТРОКИ#>:<#ИМЯ#>;</table>" << QStringList { "ИМЯ_0=a", "ИМЯ_1=b" }

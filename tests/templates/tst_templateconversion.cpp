@@ -1,6 +1,12 @@
+#include "evaluation/evaluationtagstorage.h"
+#include "evaluation/torvane.h"
 #include "settings/config.h"
+#include "templates/docx/templatetodocx.h"
 #include "templates/templatetotxt.h"
 #include "templates/templatetozipdocument.h"
+
+#include "docxfixture.h"
+#include "packagedamage.h"
 
 #include "recordingappender.h"
 #include "stubserver.h"
@@ -10,6 +16,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -24,6 +31,7 @@
 #include <quazip/quazipnewinfo.h>
 
 Q_DECLARE_METATYPE(StubReply)
+Q_DECLARE_METATYPE(PackageDamage::damage_t)
 
 namespace {
 
@@ -134,6 +142,33 @@ bool waitDone(QSignalSpy& done)
     return done.count() > 0 || done.wait(waitMs);
 }
 
+// A DOCX template whose main part is large enough that damage in the middle
+// of its compressed data is met partway through reading it.
+QByteArray docxTemplate()
+{
+    DocxFixture fixture;
+    QRandomGenerator random(17);
+    for (int i = 0; i < 400; ++i)
+        fixture.body += DocxFixture::paragraph(DocxFixture::run(
+            QStringLiteral("&lt;#НОМЕР_ДОГОВОРА#&gt; %1").arg(random.generate64(), 0, 36)));
+    fixture.body += DocxFixture::paragraph(DocxFixture::picture("scheme.jpg", "rId8"));
+    fixture.images << qMakePair(QStringLiteral("rId8"), QStringLiteral("media/image1.jpeg"));
+    fixture.media << qMakePair(QStringLiteral("image1.jpeg"), DocxFixture::jpeg(8, 8, 0x102030));
+    QTemporaryDir dir;
+    const QString name = dir.filePath("t.docx");
+    return fixture.write(name) ? contentOf(name) : QByteArray();
+}
+
+QByteArray packageTemplate()
+{
+    QString big;
+    QRandomGenerator random(23);
+    for (int i = 0; i < 400; ++i)
+        big += QStringLiteral("<#ФИРМА#> %1\n").arg(random.generate64(), 0, 36);
+    return zipOf({ { "a.txt", big.toUtf8() }, { "b.bin", QByteArray(3000, '\x07') },
+        { "c.txt", "<#ФИРМА#>" } });
+}
+
 } // namespace
 
 class TestTemplateConversion : public QObject
@@ -160,6 +195,8 @@ private slots:
     void packageIsCopiedEntryByEntry();
     void brokenPackages_data();
     void brokenPackages();
+    void damagedPackages_data();
+    void damagedPackages();
 
 private:
     QString doc(const QString& name) const { return dir.filePath(name); }
@@ -526,6 +563,111 @@ void TestTemplateConversion::brokenPackages()
     QCOMPARE(int(c.err.code()), code);
     QCOMPARE(c.err.message(), message);
     QVERIFY(!QFile::exists(doc("x.zip")));
+}
+
+void TestTemplateConversion::damagedPackages_data()
+{
+    QTest::addColumn<bool>("docx");
+    QTest::addColumn<PackageDamage::damage_t>("damage");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("fromFolder");
+
+    struct Row {
+        const char* name;
+        bool docx;
+        PackageDamage::damage_t damage;
+        const char* entry;
+    };
+    const Row rows[] = {
+        { "docx cut short", true, PackageDamage::CUT, "" },
+        { "docx entry list unreadable at its start", true, PackageDamage::ENTRY_LIST,
+            "[Content_Types].xml" },
+        { "docx entry list unreadable after the main part", true, PackageDamage::ENTRY_LIST,
+            "word/_rels/document.xml.rels" },
+        { "docx main part fails partway", true, PackageDamage::ENTRY_DATA, "word/document.xml" },
+        { "docx main part checksum", true, PackageDamage::ENTRY_CHECKSUM, "word/document.xml" },
+        { "docx relationships checksum", true, PackageDamage::ENTRY_CHECKSUM,
+            "word/_rels/document.xml.rels" },
+        { "docx relationships header", true, PackageDamage::ENTRY_HEADER,
+            "word/_rels/document.xml.rels" },
+        { "docx picture header", true, PackageDamage::ENTRY_HEADER, "word/media/image1.jpeg" },
+        { "docx picture checksum", true, PackageDamage::ENTRY_CHECKSUM, "word/media/image1.jpeg" },
+        { "docx copied part checksum", true, PackageDamage::ENTRY_CHECKSUM, "_rels/.rels" },
+        { "package entry list unreadable", false, PackageDamage::ENTRY_LIST, "c.txt" },
+        { "package text part fails partway", false, PackageDamage::ENTRY_DATA, "a.txt" },
+        { "package copied part header", false, PackageDamage::ENTRY_HEADER, "b.bin" },
+        { "package copied part checksum", false, PackageDamage::ENTRY_CHECKSUM, "b.bin" },
+    };
+    for (const Row& r : rows) {
+        for (const bool folder : { false, true }) {
+            QTest::addRow("%s, %s", r.name, folder ? "folder" : "downloaded")
+                << r.docx << r.damage << QString(r.entry) << folder;
+        }
+    }
+}
+
+void TestTemplateConversion::damagedPackages()
+{
+    QFETCH(bool, docx);
+    QFETCH(PackageDamage::damage_t, damage);
+    QFETCH(QString, entry);
+    QFETCH(bool, fromFolder);
+
+    const QByteArray sound = docx ? docxTemplate() : packageTemplate();
+    QVERIFY(!sound.isEmpty());
+    const QByteArray damaged = PackageDamage::apply(sound, damage, entry);
+    QVERIFY(!damaged.isEmpty());
+    const QString name = docx ? "d.docx" : "d.zip";
+    QString source;
+    if (fromFolder) {
+        source = doc("template-" + name);
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+        f.close();
+    } else {
+        server->addRoute("/templates/" + name, StubReply::ok(damaged, "application/zip"));
+        source = templateUrl(name).toString();
+    }
+    const QString dest = doc(name);
+    const QByteArray earlier = sound + "earlier document";
+    QFile f(dest);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(earlier);
+    f.close();
+
+    EvaluationTagStorage storage;
+    Torvane tv(storage);
+    TemplateToDocx docxConverter;
+    PackageConverter packageConverter;
+    TemplateToDocument& c = docx ? static_cast<TemplateToDocument&>(docxConverter)
+                                 : static_cast<TemplateToDocument&>(packageConverter);
+    c.use(tv);
+    QSignalSpy done(&c, &TemplateToDocument::done);
+    c.make(source, dest);
+    QVERIFY(waitDone(done));
+    QTest::qWait(20);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(c.err.code(), ErrorInfo::FILE_READ_ERROR);
+    QCOMPARE(c.err.message(), "Unable read from template " + (fromFolder ? source : QString()));
+    QVERIFY(!c.isMaking());
+    QCOMPARE(contentOf(dest), earlier);
+    QCOMPARE(QDir(dir.path()).entryList({ name + "*" }, QDir::Files), QStringList { name });
+
+    // The sound package still converts with the same converter.
+    if (fromFolder) {
+        QFile t(source);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write(sound);
+        t.close();
+    } else {
+        server->addRoute("/templates/" + name, StubReply::ok(sound, "application/zip"));
+    }
+    c.make(source, dest);
+    QVERIFY(waitDone(done));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, waitMs);
+    QCOMPARE(c.err.code(), ErrorInfo::NO_ERROR);
+    QVERIFY(contentOf(dest) != earlier);
 }
 
 QTEST_GUILESS_MAIN(TestTemplateConversion)

@@ -96,6 +96,28 @@ public:
     bool convert(const QString& src, const QString& dest) { return make_from_disk(src, dest); }
 };
 
+// Answers names from two tables, as the evaluation and as the meta-tag list
+// would, with any text at all, and every other name as the evaluation does.
+class TableDocx : public DiskDocx {
+public:
+    QMap<QString, QString> evaluation;
+    QMap<QString, QString> catalog;
+
+protected:
+    tagsource_t findTag(const QString& tag, QString& val, tagflag_t flags) override
+    {
+        if (evaluation.contains(tag)) {
+            val = evaluation.value(tag);
+            return EVALUATION;
+        }
+        if (catalog.contains(tag)) {
+            val = catalog.value(tag);
+            return METACATALOG;
+        }
+        return DiskDocx::findTag(tag, val, flags);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(appraiser_t)
@@ -118,6 +140,10 @@ private slots:
     void nestedBlocks_data();
     void nestedBlocks();
     void opensInWordProcessor();
+    void forbiddenCharactersInValues_data();
+    void forbiddenCharactersInValues();
+    void unchangedOutput_data();
+    void unchangedOutput();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -518,6 +544,9 @@ void TestTemplateToDocx::opensInWordProcessor()
         QSKIP("no word processor installed");
     addPhotos(3);
     tv->getAgreement().setNumber("АБ-17/2");
+    // Text pasted from a word processor: a manual line break as a vertical
+    // tab, and a stray control character.
+    tv->getAgreement().setLocation(QStringLiteral("г. Тверь,\vул. Луговая\x01, 5"));
     DocxFixture fixture;
     fixture.media << qMakePair(QStringLiteral("image1.jpeg"), DocxFixture::jpeg(8, 8, 0));
     fixture.images << qMakePair(QStringLiteral("rId8"), QStringLiteral("media/image1.jpeg"));
@@ -525,6 +554,7 @@ void TestTemplateToDocx::opensInWordProcessor()
     fixture.body = F::paragraph(F::run("Договор &lt;#НОМЕР_ДОГОВОРА#&gt;"))
         + F::table({ F::row({ F::cell(F::paragraph(F::run("Снимок &lt;#НОМЕР_СТРОКИ#&gt;"))),
             F::cell(F::paragraph(F::picture("photo-in-table-0.jpg", "rId8"))) }) })
+        + F::paragraph(F::run("Место &lt;#МЕСТО_ЗАКЛЮЧЕНИЯ_ДОГОВОРА#&gt;"))
         + F::paragraph(F::run("Конец"));
     DocxPackage document;
     QVERIFY(convert(fixture, document, "report.docx"));
@@ -547,6 +577,133 @@ void TestTemplateToDocx::opensInWordProcessor()
         QVERIFY2(content.contains(QStringLiteral("Снимок %1").arg(n)), qPrintable(content));
     QVERIFY(!content.contains("Снимок 4"));
     QVERIFY(content.contains("Конец"));
+    QVERIFY2(content.contains("Место г. Тверь, ул. Луговая, 5"), qPrintable(content));
+}
+
+void TestTemplateToDocx::forbiddenCharactersInValues_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+
+    QString controls;
+    for (ushort c = 0x01; c <= 0x08; ++c)
+        controls += QChar(c);
+    for (ushort c = 0x0e; c <= 0x1f; ++c)
+        controls += QChar(c);
+    QTest::newRow("vertical tab") << "a\vb" << "a b";
+    QTest::newRow("form feed") << "a\fb" << "a b";
+    QTest::newRow("other control characters") << "a" + controls + "b"
+                                               << "ab";
+    QTest::newRow("null character") << QString("a") + QChar(0) + "b" << "ab";
+    QTest::newRow("U+FFFE and U+FFFF") << QString("a") + QChar(0xfffe) + QChar(0xffff) + "b"
+                                       << "ab";
+    QTest::newRow("lone high surrogate") << QString("a") + QChar(0xd83d) + "b" << "ab";
+    QTest::newRow("lone low surrogate") << QString("a") + QChar(0xde00) + "b" << "ab";
+    QTest::newRow("surrogates in the wrong order")
+        << QString("a") + QChar(0xde00) + QChar(0xd83d) + "b" << "ab";
+    QTest::newRow("high surrogate at the end") << QString("a") + QChar(0xd83d) << "a";
+    const QString smile = QString(QChar(0xd83d)) + QChar(0xde00);
+    QTest::newRow("allowed characters stay")
+        << "a\tb\nc\rd" + smile + QChar(0xfffd) + QChar(0xfdd0) + "&"
+        << "a\tb\nc\rd" + smile + QChar(0xfffd) + QChar(0xfdd0) + "&amp;";
+}
+
+void TestTemplateToDocx::forbiddenCharactersInValues()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    TableDocx valueConverter;
+    valueConverter.use(*tv);
+    valueConverter.evaluation = { { "V", value }, { "V_0", value } };
+    valueConverter.catalog = { { "M", value } };
+    DocxFixture fixture;
+    using F = DocxFixture;
+    fixture.body = F::paragraph(F::run("[&lt;#V#&gt;]")) + F::paragraph(F::run("{&lt;%M%&gt;}"))
+        + F::table({ F::row({ F::cell(F::paragraph(F::run("&lt;#НОМЕР_СТРОКИ#&gt;"))),
+            F::cell(F::paragraph(F::run("(&lt;#V#&gt;)"))) }) });
+    fixture.parts << qMakePair(QStringLiteral("word/header1.xml"),
+        DocxFixture::wrapDocument("w:hdr", F::paragraph(F::run("&lt;#V#&gt;"))));
+    const QString source = path("template.docx");
+    const QString dest = path("values.docx");
+    QVERIFY(fixture.write(source));
+    QVERIFY(valueConverter.convert(source, dest));
+    QCOMPARE(valueConverter.err.code(), ErrorInfo::NO_ERROR);
+    DocxPackage document;
+    QVERIFY(document.open(dest));
+    QCOMPARE(document.firstMalformedPart(), QString());
+    const QString part = QString::fromUtf8(document.entry("word/document.xml"));
+    QVERIFY2(part.contains("[" + shown + "]"), qPrintable(part));
+    QVERIFY2(part.contains("{" + shown + "}"), qPrintable(part));
+    QVERIFY2(part.contains("(" + shown + ")"), qPrintable(part));
+    QVERIFY(QString::fromUtf8(document.entry("word/header1.xml")).contains(shown));
+}
+
+void TestTemplateToDocx::unchangedOutput_data()
+{
+    QTest::addColumn<bool>("withPicture");
+    QTest::newRow("no drawing at all") << false;
+    QTest::newRow("an ordinary picture") << true;
+}
+
+// A template with value, conditional and meta tags and a repeated row, but no
+// paragraph marker and no picture placeholder: the document is what the
+// converter has always written for it, byte for byte.
+void TestTemplateToDocx::unchangedOutput()
+{
+    QFETCH(bool, withPicture);
+    using F = DocxFixture;
+    DocxFixture fixture;
+    fixture.body = F::paragraph(F::run("Договор №&lt;#НОМЕР#&gt; на &lt;#СУММА#R#&gt;"))
+        + F::paragraph(F::run("&lt;?УСЛОВИЕ?&gt;есть&lt;?&gt;&lt;?НЕТ!?&gt;пусто&lt;?/НЕТ?&gt;"))
+        + F::table({ F::row({ F::cell(F::paragraph(F::run("&lt;#НОМЕР_СТРОКИ#&gt;"))),
+            F::cell(F::paragraph(F::run("&lt;#ИМЯ#&gt;"))) }) })
+        + (withPicture ? F::paragraph(F::picture("Рисунок.jpg", "rId8")) : QString())
+        + F::paragraph(F::run("&lt;%ШАПКА%&gt; &lt;#НЕИЗВЕСТНО#&gt; конец"));
+    fixture.parts << qMakePair(QStringLiteral("word/header1.xml"),
+        F::wrapDocument("w:hdr", F::paragraph(F::run("&lt;#НОМЕР#&gt;"))));
+    fixture.images << qMakePair(QStringLiteral("rId8"), QStringLiteral("media/image1.jpeg"));
+    fixture.media << qMakePair(QStringLiteral("image1.jpeg"), DocxFixture::jpeg(4, 4, 0x336699));
+    TableDocx tables;
+    tables.use(*tv);
+    tables.evaluation = { { "НОМЕР", "12/3 <A&B>" }, { "СУММА", "Сто рублей" },
+        { "УСЛОВИЕ", "1" }, { "ИМЯ_0", "Иван" }, { "ИМЯ_1", "Пётр" } };
+    tables.catalog = { { "ШАПКА", "Отчёт <#НОМЕР#>" } };
+
+    const QString source = path("template.docx");
+    const QString dest = path("unchanged.docx");
+    QVERIFY(fixture.write(source));
+    QVERIFY(tables.convert(source, dest));
+    DocxPackage templatePackage;
+    QVERIFY(templatePackage.open(source));
+    DocxPackage document;
+    QVERIFY(document.open(dest));
+
+    const QString cell = "<w:tc><w:tcPr><w:tcW w:w=\"3000\" w:type=\"dxa\"/></w:tcPr><w:p><w:r>"
+                         "<w:t xml:space=\"preserve\">%1</w:t></w:r></w:p></w:tc>";
+    const QString row = "<w:tr w:rsidR=\"00A1\"><w:trPr><w:cantSplit/></w:trPr>" + cell.arg("%1")
+        + cell.arg("%2") + "</w:tr>";
+    const QString body
+        = "<w:p><w:r><w:t xml:space=\"preserve\">Договор №12/3 &lt;A&amp;B&gt; на Сто рублей"
+          "</w:t></w:r></w:p><w:p><w:r><w:t xml:space=\"preserve\">естьпусто</w:t></w:r></w:p>"
+          "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid>"
+          "<w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid>"
+        + row.arg("1", "Иван") + row.arg("2", "Пётр") + "</w:tbl>"
+        + (withPicture ? "<w:p><w:r></w:r></w:p>" : "")
+        + "<w:p><w:r><w:t xml:space=\"preserve\">Отчёт 12/3 &lt;A&amp;B&gt;  конец</w:t></w:r>"
+          "</w:p>";
+    QCOMPARE(QString::fromUtf8(document.entry("word/document.xml")),
+        QString::fromUtf8(F::wrapDocument("w:document", "<w:body>" + body + "<w:sectPr/></w:body>")));
+    QCOMPARE(document.entry("word/header1.xml"),
+        F::wrapDocument("w:hdr",
+            "<w:p><w:r><w:t xml:space=\"preserve\">12/3 &lt;A&amp;B&gt;</w:t></w:r></w:p>"));
+    QStringList names = templatePackage.names;
+    names.removeOne("word/_rels/document.xml.rels");
+    names << "word/_rels/document.xml.rels";
+    QCOMPARE(document.names, names);
+    for (const QString& name : names) {
+        if (name != "word/document.xml" && name != "word/header1.xml")
+            QVERIFY2(document.entry(name) == templatePackage.entry(name), qPrintable(name));
+    }
 }
 
 QTEST_MAIN(TestTemplateToDocx)

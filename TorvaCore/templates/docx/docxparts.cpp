@@ -70,6 +70,36 @@ bool DocxParts::findDrawing(const QString& text, int from, Drawing& drawing)
     return true;
 }
 
+QString& DocxParts::toXmlChars(QString& text)
+{
+    const auto allowed = [](ushort c) {
+        return c >= 0x20 ? c < 0xd800 || (c >= 0xe000 && c <= 0xfffd)
+                         : c == 0x9 || c == 0xa || c == 0xd;
+    };
+    const int size = text.size();
+    int i = 0;
+    while (i < size && allowed(text.at(i).unicode()))
+        ++i;
+    if (i == size)
+        return text;
+    QString out;
+    out.reserve(size);
+    out.append(text.midRef(0, i));
+    for (; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (allowed(c.unicode())) {
+            out.append(c);
+        } else if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            out.append(c);
+            out.append(text.at(++i));
+        } else if (c == QLatin1Char('\v') || c == QLatin1Char('\f')) {
+            out.append(QLatin1Char(' '));
+        }
+    }
+    text = out;
+    return text;
+}
+
 QString DocxParts::imageRelationship(const QString& id, const QString& target)
 {
     return QStringLiteral("<Relationship Id=\"%1\" Type=\"http://schemas.openxmlformats.org/"

@@ -7,7 +7,7 @@
 
 // Text operations on the XML parts of a DOCX package that the DOCX converter
 // needs beside the tag language: finding drawings and the picture each one
-// embeds, the relationship element of a new image part, and the content type
+// embeds, the characters a value may bring into a part, the relationship element of a new image part, and the content type
 // of the JPEG parts it adds.
 class KELMORAC_EXPORT DocxParts {
 public:
@@ -24,6 +24,12 @@ public:
     // of a drawing nested inside it (a picture in a text box). False when no
     // drawing starts there or its end tag is missing.
     static bool findDrawing(const QString& text, int from, Drawing& drawing);
+
+    // `text` with only the characters XML 1.0 allows: a vertical tab or a form
+    // feed (a manual line break or page break pasted from a word processor)
+    // becomes a blank; the other control characters, U+FFFE, U+FFFF and
+    // surrogates without their pair are dropped.
+    static QString& toXmlChars(QString& text);
 
     // The relationship element for a new image part of the main document.
     static QString imageRelationship(const QString& id, const QString& target);

@@ -81,6 +81,11 @@ bool TemplateToDocx::replaceTags(QString& buf, int row)
     return result;
 }
 
+QString& TemplateToDocx::toPartText(QString& val)
+{
+    return DocxParts::toXmlChars(val);
+}
+
 bool TemplateToDocx::placeRowPhotos(QString& buf, int row)
 {
     DocxParts::Drawing d;
@@ -173,17 +178,15 @@ void TemplateToDocx::beforeCopy(QuaZip& tpl)
         QuaZipFile file(&tpl);
         if (name == rels_filename) {
             parseXml(file, hR);
-            if (file.open(QIODevice::ReadOnly)) {
-                rels = file.readAll();
-                file.close();
-            }
+            readEntry(file, rels);
         } else if (name == documentPart) {
-            parseXml(file, hP);
+            // Placeholders are pictures inside drawings: a part that names no
+            // drawing needs no parse. A part not in UTF-8 is parsed anyway.
+            QByteArray data;
+            if (readEntry(file, data) && (data.contains("w:drawing") || data.contains('\0')))
+                SaxReader::parse(data, hP);
         } else if (name == contentTypesPart) {
-            if (file.open(QIODevice::ReadOnly)) {
-                contentTypes = file.readAll();
-                file.close();
-            }
+            readEntry(file, contentTypes);
         }
     }
     // Only photographs of repeated rows become new parts; without their
@@ -289,13 +292,9 @@ bool TemplateToDocx::isNeedCopying(QString& name)
 
 void TemplateToDocx::parseXml(QuaZipFile& file, QXmlDefaultHandler& handler)
 {
-    if (!file.open(QIODevice::ReadOnly)) {
-        LOG_WARNING() << "cannot read" << file.getActualFileName();
-        return;
-    }
-    const QByteArray data = file.readAll();
-    file.close();
-    SaxReader::parse(data, handler);
+    QByteArray data;
+    if (readEntry(file, data))
+        SaxReader::parse(data, handler);
 }
 
 bool TemplateToDocx::extractRID(QString& name, QString& rid)

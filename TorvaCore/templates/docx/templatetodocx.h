@@ -36,6 +36,7 @@ protected:
     int extractIndexFromGraphName(QString& name) override;
     int extractIndexFromLogoName(QString& name) override;
     bool replaceTags(QString& buf, int row) override;
+    QString& toPartText(QString& val) override;
     bool removeMissingPictures(QString& buf) override;
     QString leftTagBracket() override;
     QString rightTagBracket() override;
