@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTranslator>
 #include <QUrl>
 #include <QtTest>
 
@@ -67,6 +68,7 @@ private slots:
     void pickerKeepsItsGeometry();
 
     void aboutShowsVersionAndOpensTheSite();
+    void dialogsSpeakRussian();
 };
 
 void TestSmallDialogs::initTestCase()
@@ -213,6 +215,19 @@ void TestSmallDialogs::aboutShowsVersionAndOpensTheSite()
     emit site->linkActivated(link);
     QCOMPARE(about.opened, QList<QUrl> { QUrl(link) });
     QVERIFY(about.isVisible());
+}
+
+void TestSmallDialogs::dialogsSpeakRussian()
+{
+    QTranslator russian;
+    QVERIFY(russian.load(QCoreApplication::applicationDirPath() + "/Torvane_ru.qm"));
+    QCoreApplication::installTranslator(&russian);
+    About about;
+    FieldCompleterWindow history;
+    QCoreApplication::removeTranslator(&russian);
+    QCOMPARE(about.windowTitle(), QStringLiteral("О программе"));
+    QCOMPARE(history.windowTitle(), QStringLiteral("История значений"));
+    QCOMPARE(child<QPushButton>(history, "buttonDelAll")->text(), QStringLiteral("Удалить все"));
 }
 
 QTEST_MAIN(TestSmallDialogs)
