@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class QSqlRelationalTableModel;
+class QSqlTableModel;
+class QTableView;
+
+// What the vehicle brand and model dialogs share: the brand table as both
+// show it, and the editing of a manual-submit table through its view.
+namespace CatalogTables {
+
+// Table "vehiclebrand" with the vehicle type shown by name; manual submit.
+void setupBrandModel(QSqlRelationalTableModel& model);
+// Shows only type and name, sorted by name, one whole row selected at a time.
+void setupBrandView(QTableView& view, QSqlRelationalTableModel& model);
+// Sorted by name, with a relational delegate, sized to the contents and one
+// whole row selected at a time.
+void setupView(QTableView& view, int sortColumn);
+
+// Inserts an empty row at the current row (at the top when there is none)
+// and selects it; its number.
+int insertRow(QTableView& view, QSqlTableModel& model);
+// Marks the current row for deletion; false when there is none.
+bool removeCurrentRow(QTableView& view, QSqlTableModel& model);
+
+// True while the model holds changes that are not written.
+bool hasEdits(const QSqlTableModel& model);
+// Writes every cached change in one transaction and reads the table again.
+// When the database refuses one, nothing is written, the changes stay cached
+// and `error` holds the database's message.
+bool save(QSqlTableModel& model, QString& error);
+
+// The number of vehicle models stored for the brand.
+int countModels(int brandId);
+// Marks the current brand for deletion unless models are stored for it,
+// which would be left without a brand; false with the reason in `refusal`
+// then. No current row does nothing.
+bool removeCurrentBrand(QTableView& view, QSqlTableModel& model, QString& refusal);
+
+// The question before unsaved edits are dropped.
+QString discardQuestion();
+
+} // namespace CatalogTables

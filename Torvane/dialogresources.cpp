@@ -1,0 +1,12 @@
+#include "dialogresources.h"
+
+#include <QtGlobal>
+
+void initDialogResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(torvane);
+        return true;
+    }();
+    Q_UNUSED(done)
+}

@@ -1,0 +1,62 @@
+#include "vehiclebrandwindow.h"
+#include "ui_vehiclebrandwindow.h"
+
+#include "dialogresources.h"
+#include "catalogtables.h"
+#include "dialogprompts.h"
+
+#include <QSqlRelationalTableModel>
+
+VehicleBrandWindow::VehicleBrandWindow(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui_VehicleBrandWindow)
+    , catalogBrand(new QSqlRelationalTableModel(nullptr, QSqlDatabase::database()))
+{
+    initDialogResources();
+    ui->setupUi(this);
+    CatalogTables::setupBrandModel(*catalogBrand);
+    CatalogTables::setupBrandView(*ui->catalogBrand, *catalogBrand);
+    ui->tabWidget->setTabEnabled(ui->tabWidget->indexOf(ui->tab_2), false);
+}
+
+VehicleBrandWindow::~VehicleBrandWindow()
+{
+    delete ui;
+    delete catalogBrand;
+}
+
+void VehicleBrandWindow::showEvent(QShowEvent* event)
+{
+    if (!CatalogTables::hasEdits(*catalogBrand) || askDiscardEdits())
+        catalogBrand->select();
+    QDialog::showEvent(event);
+}
+
+void VehicleBrandWindow::on_buttonAddBrand_clicked()
+{
+    CatalogTables::insertRow(*ui->catalogBrand, *catalogBrand);
+}
+
+void VehicleBrandWindow::on_buttonDelBrand_clicked()
+{
+    QString refusal;
+    if (!CatalogTables::removeCurrentBrand(*ui->catalogBrand, *catalogBrand, refusal))
+        showError(refusal);
+}
+
+void VehicleBrandWindow::on_buttonSaveBrand_clicked()
+{
+    QString error;
+    if (!CatalogTables::save(*catalogBrand, error))
+        showError(error);
+}
+
+void VehicleBrandWindow::showError(const QString& text)
+{
+    DialogPrompts::error(this, text);
+}
+
+bool VehicleBrandWindow::askDiscardEdits()
+{
+    return DialogPrompts::question(this, CatalogTables::discardQuestion());
+}

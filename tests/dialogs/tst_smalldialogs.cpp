@@ -1,0 +1,234 @@
+#include "aboutwindow.h"
+#include "catalog/limitscatalog.h"
+#include "fieldcompleterwindow.h"
+#include "limitswindow.h"
+#include "plaintexteditwidget.h"
+#include "settings/config.h"
+
+#include <catalogfixture.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTranslator>
+#include <QUrl>
+#include <QtTest>
+
+using CatalogFixture::select;
+
+namespace {
+
+template <class T> T* child(QWidget& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qWarning("no child %s", name);
+    return found;
+}
+
+void click(QWidget& parent, const char* button)
+{
+    QTest::mouseClick(child<QPushButton>(parent, button), Qt::LeftButton);
+}
+
+QStringList shownValues(FieldCompleterWindow& window)
+{
+    QAbstractItemModel* model = child<QTableView>(window, "tableValues")->model();
+    QStringList values;
+    for (int row = 0; row < model->rowCount(); ++row)
+        values << model->index(row, 1).data().toString();
+    return values;
+}
+
+// The about box with the link kept instead of opened.
+class About : public AboutWindow {
+public:
+    QList<QUrl> opened;
+
+protected:
+    void openLink(const QUrl& url) override { opened << url; }
+};
+
+} // namespace
+
+class TestSmallDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void historyListsTheElevenFields();
+    void historyRemovesValuesWithTheirDuplicates();
+    void historyRemovesAll();
+
+    void pickerListsSectionsAndInserts();
+    void pickerKeepsItsGeometry();
+
+    void aboutShowsVersionAndOpensTheSite();
+    void dialogsSpeakRussian();
+};
+
+void TestSmallDialogs::initTestCase()
+{
+    CatalogFixture::fresh();
+    QVERIFY(CatalogFixture::execAll({
+        "insert into autocompleted values ('agreeLocation', 'г. Тула'), "
+        "('agreeLocation', 'г. Москва'), ('agreeLocation', 'г. Тула'), "
+        "('agreeLocation', 'г. Орёл'), ('vehicleColor', 'белый'), ('tireWidth', '205'), "
+        "('tireWidth', '195')",
+    }));
+}
+
+void TestSmallDialogs::historyListsTheElevenFields()
+{
+    FieldCompleterWindow window;
+    QComboBox* field = child<QComboBox>(window, "field");
+    QCOMPARE(field->count(), 11);
+    QCOMPARE(field->currentIndex(), 0);
+    QCOMPARE(field->itemText(0), QStringLiteral("Договор, задание/Место оценки"));
+    QStringList keys;
+    for (int i = 0; i < field->count(); ++i)
+        keys << field->itemData(i).toString();
+    QCOMPARE(keys,
+        QStringList({ "agreeLocation", "evaluationGoal", "evaluationUsage",
+            "evaluationResultLimits", "evaluationDays", "vehicleColor", "vehicleLocation",
+            "tireModel", "tireWidth", "tireHeight", "tireSize" }));
+
+    window.show();
+    QCOMPARE(shownValues(window),
+        QStringList({ "г. Москва", "г. Орёл", "г. Тула", "г. Тула" }));
+    // The widths the cost page records are listed.
+    field->setCurrentIndex(8);
+    QCOMPARE(shownValues(window), QStringList({ "195", "205" }));
+    QVERIFY(child<QTableView>(window, "tableValues")->isColumnHidden(0));
+}
+
+void TestSmallDialogs::historyRemovesValuesWithTheirDuplicates()
+{
+    FieldCompleterWindow window;
+    window.show();
+    QSignalSpy changed(&window, &FieldCompleterWindow::changed);
+    QTableView* view = child<QTableView>(window, "tableValues");
+
+    click(window, "buttonDel");
+    QCOMPARE(changed.count(), 0);
+
+    view->selectRow(2); // one of the two "г. Тула"
+    view->selectRow(0); // "г. Москва", added to the selection
+    click(window, "buttonDel");
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toString(), QStringLiteral("agreeLocation"));
+    QCOMPARE(shownValues(window), QStringList { "г. Орёл" });
+    QCOMPARE(select(QStringLiteral("select val from autocompleted where field='agreeLocation'")),
+        QStringList { "г. Орёл" });
+    QCOMPARE(select(QStringLiteral("select count(*) from autocompleted")), QStringList { "4" });
+}
+
+void TestSmallDialogs::historyRemovesAll()
+{
+    FieldCompleterWindow window;
+    window.show();
+    child<QComboBox>(window, "field")->setCurrentIndex(8);
+    QSignalSpy changed(&window, &FieldCompleterWindow::changed);
+    click(window, "buttonDelAll");
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toString(), QStringLiteral("tireWidth"));
+    QVERIFY(shownValues(window).isEmpty());
+    QCOMPARE(select(QStringLiteral("select field, val from autocompleted order by field")),
+        QStringList({ "agreeLocation|г. Орёл", "vehicleColor|белый" }));
+
+    // An empty list still runs the deletion and tells.
+    click(window, "buttonDelAll");
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestSmallDialogs::pickerListsSectionsAndInserts()
+{
+    QWidget main;
+    PlainTextEditWidget* target = new PlainTextEditWidget(&main);
+    target->setPlainText(QStringLiteral("Начало.\n"));
+    target->moveCursor(QTextCursor::End);
+    LimitsWindow picker(target, &main);
+    LimitsCatalog* catalog = LimitsCatalog::getInstance();
+
+    QComboBox* section = child<QComboBox>(picker, "section");
+    QListView* list = child<QListView>(picker, "listView");
+    QCOMPARE(section->count(), catalog->countSections());
+    QCOMPARE(section->itemText(0), catalog->getSectionName(1));
+    QCOMPARE(catalog->getSection(), 1);
+    QVERIFY(list->model()->rowCount() > 0);
+
+    // Nothing current: nothing inserted.
+    click(picker, "buttonInsert");
+    QCOMPARE(target->toPlainText(), QStringLiteral("Начало.\n"));
+
+    section->setCurrentIndex(1);
+    QCOMPARE(catalog->getSection(), 2);
+    QCOMPARE(section->itemText(1), catalog->getSectionName(2));
+    QVERIFY(!list->currentIndex().isValid());
+    QCOMPARE(list->model()->rowCount(), catalog->count());
+    QString text;
+    catalog->getName(1, text);
+    QVERIFY(!text.isEmpty());
+    list->setCurrentIndex(list->model()->index(0, 0));
+    click(picker, "buttonInsert");
+    click(picker, "buttonInsert");
+    QCOMPARE(target->toPlainText(), "Начало.\n" + text + "\n\n" + text + "\n\n");
+    QVERIFY(target->isModified());
+    QVERIFY(list->currentIndex().isValid());
+}
+
+void TestSmallDialogs::pickerKeepsItsGeometry()
+{
+    QPlainTextEdit target;
+    QSize closedAt;
+    {
+        LimitsWindow picker(&target);
+        picker.show();
+        picker.resize(picker.size() + QSize(111, 77));
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        closedAt = picker.size();
+        click(picker, "buttonClose");
+    }
+    QVariant state;
+    QVariant geometry;
+    QVERIFY(Config::getInstance().getWindowSettings(QStringLiteral("LimitsWindow"), state, geometry));
+    QVERIFY(!geometry.toByteArray().isEmpty());
+    LimitsWindow again(&target);
+    QCOMPARE(again.size(), closedAt);
+}
+
+void TestSmallDialogs::aboutShowsVersionAndOpensTheSite()
+{
+    About about;
+    QCOMPARE(child<QLabel>(about, "version")->text(), QStringLiteral("v1.2.37 от 11.06.2016"));
+    QCOMPARE(about.size(), QSize(560, 360));
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    QVERIFY(about.isModal());
+    about.show();
+    QLabel* site = child<QLabel>(about, "site");
+    const QString link = QStringLiteral("https://kelmora.example.org/");
+    QVERIFY(site->text().contains(link));
+    emit site->linkActivated(link);
+    QCOMPARE(about.opened, QList<QUrl> { QUrl(link) });
+    QVERIFY(about.isVisible());
+}
+
+void TestSmallDialogs::dialogsSpeakRussian()
+{
+    QTranslator russian;
+    QVERIFY(russian.load(QCoreApplication::applicationDirPath() + "/Torvane_ru.qm"));
+    QCoreApplication::installTranslator(&russian);
+    About about;
+    FieldCompleterWindow history;
+    QCoreApplication::removeTranslator(&russian);
+    QCOMPARE(about.windowTitle(), QStringLiteral("О программе"));
+    QCOMPARE(history.windowTitle(), QStringLiteral("История значений"));
+    QCOMPARE(child<QPushButton>(history, "buttonDelAll")->text(), QStringLiteral("Удалить все"));
+}
+
+QTEST_MAIN(TestSmallDialogs)
+#include "tst_smalldialogs.moc"
