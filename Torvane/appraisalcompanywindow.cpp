@@ -37,7 +37,7 @@ const char* const listStatement
 // One text field from a record to a page and back; the records take their
 // values by reference.
 template <class Record, class Page>
-void showField(Record& record, QString& (Record::*get)(QString&), Page& page,
+void showField(const Record& record, QString& (Record::*get)(QString&) const, Page& page,
     void (Page::*set)(const QString&))
 {
     QString value;
@@ -45,7 +45,7 @@ void showField(Record& record, QString& (Record::*get)(QString&), Page& page,
 }
 
 template <class Record, class Page>
-void readField(Record& record, void (Record::*set)(QString&), Page& page,
+void readField(Record& record, void (Record::*set)(const QString&), Page& page,
     QString& (Page::*get)(QString&) const)
 {
     QString value;
@@ -54,7 +54,7 @@ void readField(Record& record, void (Record::*set)(QString&), Page& page,
 }
 
 template <class Record, class Page>
-void showField(Record& record, QDate& (Record::*get)(QDate&), Page& page,
+void showField(const Record& record, QDate& (Record::*get)(QDate&) const, Page& page,
     void (Page::*set)(const QDate&))
 {
     QDate value;
@@ -62,7 +62,7 @@ void showField(Record& record, QDate& (Record::*get)(QDate&), Page& page,
 }
 
 template <class Record, class Page>
-void readField(Record& record, void (Record::*set)(QDate&), Page& page,
+void readField(Record& record, void (Record::*set)(const QDate&), Page& page,
     QDate& (Page::*get)(QDate&) const)
 {
     QDate value;
