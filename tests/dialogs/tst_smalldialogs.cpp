@@ -210,7 +210,7 @@ void TestSmallDialogs::aboutShowsVersionAndOpensTheSite()
     QVERIFY(about.isModal());
     about.show();
     QLabel* site = child<QLabel>(about, "site");
-    const QString link = QStringLiteral("https://kelmora.example.org/");
+    const QString link = QStringLiteral("https://kelmora.ru/");
     QVERIFY(site->text().contains(link));
     emit site->linkActivated(link);
     QCOMPARE(about.opened, QList<QUrl> { QUrl(link) });
