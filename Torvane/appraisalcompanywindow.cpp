@@ -1,6 +1,7 @@
 #include "appraisalcompanywindow.h"
 #include "ui_appraisalcompanywindow.h"
 
+#include "catalogtables.h"
 #include "dialogresources.h"
 #include "appraisers/appraisalcompany.h"
 #include "appraisers/appraisalcompanycatalog.h"
@@ -128,21 +129,15 @@ void AppraisalCompanyWindow::fillcatalogs()
 
 int AppraisalCompanyWindow::currentAppraisalCompanyId()
 {
-    const QModelIndex current = ui->catalog->currentIndex();
-    if (!current.isValid())
-        return -1;
-    const int id = catalog->index(current.row(), 0).data(Qt::DisplayRole).toInt();
-    LOG_DEBUG() << "id_apprcomp=" << id;
+    const int id = CatalogTables::currentId(*ui->catalog, *catalog);
+    if (id >= 0)
+        LOG_DEBUG() << "id_apprcomp=" << id;
     return id;
 }
 
 void AppraisalCompanyWindow::refreshList()
 {
-    const int row = ui->catalog->currentIndex().row();
-    catalog->setQuery(catalog->query().lastQuery(), SQLStorage::getInstance().getCatalogDatabase());
-    if (row >= 0 && row < catalog->rowCount())
-        ui->catalog->selectRow(row);
-    ui->catalog->resizeColumnsToContents();
+    CatalogTables::requery(*ui->catalog, *catalog);
     AppraisalCompanyCatalog::getInstance().load();
     emit CatalogChanged();
 }

@@ -1,6 +1,7 @@
 #include "appraiserwindow.h"
 #include "ui_appraiserwindow.h"
 
+#include "catalogtables.h"
 #include "dialogresources.h"
 #include "appraiserfiller.h"
 #include "appraisers/appraiser.h"
@@ -71,21 +72,15 @@ void AppraiserWindow::setListShow()
 
 int AppraiserWindow::currentAppraiserId()
 {
-    const QModelIndex current = ui->catalog->currentIndex();
-    if (!current.isValid())
-        return -1;
-    const int id = catalog->index(current.row(), 0).data(Qt::DisplayRole).toInt();
-    LOG_DEBUG() << "id_appr=" << id;
+    const int id = CatalogTables::currentId(*ui->catalog, *catalog);
+    if (id >= 0)
+        LOG_DEBUG() << "id_appr=" << id;
     return id;
 }
 
 void AppraiserWindow::refreshList()
 {
-    const int row = ui->catalog->currentIndex().row();
-    catalog->setQuery(catalog->query().lastQuery(), SQLStorage::getInstance().getCatalogDatabase());
-    if (row >= 0 && row < catalog->rowCount())
-        ui->catalog->selectRow(row);
-    ui->catalog->resizeColumnsToContents();
+    CatalogTables::requery(*ui->catalog, *catalog);
     AppraiserCatalog::getInstance().load();
     emit CatalogChanged();
 }

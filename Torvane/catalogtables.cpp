@@ -1,5 +1,7 @@
 #include "catalogtables.h"
 
+#include "catalog/sqlstorage.h"
+
 #include <TorvaLog/logger.h>
 
 #include <QCoreApplication>
@@ -8,12 +10,30 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QSqlRelationalDelegate>
 #include <QSqlRelationalTableModel>
 #include <QTableView>
 
 namespace CatalogTables {
+
+int currentId(const QTableView& view, const QSqlQueryModel& model)
+{
+    const QModelIndex current = view.currentIndex();
+    if (!current.isValid())
+        return -1;
+    return model.index(current.row(), 0).data(Qt::DisplayRole).toInt();
+}
+
+void requery(QTableView& view, QSqlQueryModel& model)
+{
+    const int row = view.currentIndex().row();
+    model.setQuery(model.query().lastQuery(), SQLStorage::getInstance().getCatalogDatabase());
+    if (row >= 0 && row < model.rowCount())
+        view.selectRow(row);
+    view.resizeColumnsToContents();
+}
 
 void setupBrandModel(QSqlRelationalTableModel& model)
 {

@@ -2,13 +2,20 @@
 
 #include <QString>
 
+class QSqlQueryModel;
 class QSqlRelationalTableModel;
 class QSqlTableModel;
 class QTableView;
 
-// What the vehicle brand and model dialogs share: the brand table as both
-// show it, and the editing of a manual-submit table through its view.
+// What the catalog dialogs share: the lists of the appraiser and company
+// dialogs, the brand table as the vehicle dialogs show it, and the editing of
+// a manual-submit table through its view.
 namespace CatalogTables {
+
+// The id in the first column of the view's current row; -1 without one.
+int currentId(const QTableView& view, const QSqlQueryModel& model);
+// Runs the list's query again and selects the row that was current.
+void requery(QTableView& view, QSqlQueryModel& model);
 
 // Table "vehiclebrand" with the vehicle type shown by name; manual submit.
 void setupBrandModel(QSqlRelationalTableModel& model);
