@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kelmorac_export.h"
+
+class EvaluationStorage;
+class QIODevice;
+class QString;
+
+// The kind of value a record field keeps in the tag store: it fixes how the
+// value is read back and how its evaluation-file line is written.
+enum class TagKind { Text, Date, Bool, Int, Real, Money };
+
+// The evaluation-file line of one record field, for the records that state
+// their fields as a table of tag names and kinds.
+class KELMORAC_EXPORT TagField {
+public:
+    // Writes tag `name` with the value the store holds, read as the record's
+    // getter reads it: an absent integer is -1 (an empty text), an absent
+    // flag false.
+    static void save(
+        const EvaluationStorage& storage, const QString& name, TagKind kind, QIODevice& out);
+};
