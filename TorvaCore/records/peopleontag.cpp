@@ -1,6 +1,7 @@
 #include "peopleontag.h"
 
 #include "evaluation/evaluationtagstorage.h"
+#include "evaluation/tagfield.h"
 #include "base/tagutils.h"
 
 #include <QIODevice>
@@ -19,15 +20,19 @@ PeopleOnTag::PeopleOnTag(EvaluationTagStorage& storage, customertype_t kind, cus
 
 bool PeopleOnTag::save(QIODevice& out)
 {
-    QString val;
-    QByteArray line;
-    out.write(TagUtils::mkTagLine(keyFirstName, getFirstName(val), line));
-    out.write(TagUtils::mkTagLine(keyMiddleName, getMiddleName(val), line));
-    out.write(TagUtils::mkTagLine(keyLastName, getLastName(val), line));
-    out.write(TagUtils::mkTagLine(keyLocation, getLocation(val), line));
-    out.write(TagUtils::mkTagLine(keyINN, getINN(val), line));
-    out.write(TagUtils::mkTagLine(keyPhone, getPhone(val), line));
-    out.write(TagUtils::mkTagLine(keyEmail, getEmail(val), line));
+    // The person's lines in the order the evaluation file holds them; the
+    // tag names depend on the role and come from the record.
+    static const QString People::*const fields[] = {
+        &PeopleOnTag::keyFirstName,
+        &PeopleOnTag::keyMiddleName,
+        &PeopleOnTag::keyLastName,
+        &PeopleOnTag::keyLocation,
+        &PeopleOnTag::keyINN,
+        &PeopleOnTag::keyPhone,
+        &PeopleOnTag::keyEmail,
+    };
+    for (const QString People::*key : fields)
+        TagField::save(storage, this->*key, TagKind::Text, out);
     getIdentDocument().save(out);
     return true;
 }
