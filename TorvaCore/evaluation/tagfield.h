@@ -2,6 +2,8 @@
 
 #include "kelmorac_export.h"
 
+#include <cstddef>
+
 class EvaluationStorage;
 class QIODevice;
 class QString;
@@ -19,4 +21,19 @@ public:
     // flag false.
     static void save(
         const EvaluationStorage& storage, const QString& name, TagKind kind, QIODevice& out);
+
+    // A field of `Record` whose tag name the record holds in member `key`.
+    template <typename Record> struct Of {
+        const QString Record::*key;
+        TagKind kind;
+    };
+
+    // Writes the lines of `fields` in the order of the table.
+    template <typename Record, std::size_t N>
+    static void save(const EvaluationStorage& storage, const Record& record,
+        const Of<Record> (&fields)[N], QIODevice& out)
+    {
+        for (const Of<Record>& field : fields)
+            save(storage, record.*field.key, field.kind, out);
+    }
 };

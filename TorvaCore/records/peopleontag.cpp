@@ -22,17 +22,16 @@ bool PeopleOnTag::save(QIODevice& out)
 {
     // The person's lines in the order the evaluation file holds them; the
     // tag names depend on the role and come from the record.
-    static const QString People::*const fields[] = {
-        &PeopleOnTag::keyFirstName,
-        &PeopleOnTag::keyMiddleName,
-        &PeopleOnTag::keyLastName,
-        &PeopleOnTag::keyLocation,
-        &PeopleOnTag::keyINN,
-        &PeopleOnTag::keyPhone,
-        &PeopleOnTag::keyEmail,
+    static const TagField::Of<PeopleOnTag> fields[] = {
+        { &PeopleOnTag::keyFirstName, TagKind::Text },
+        { &PeopleOnTag::keyMiddleName, TagKind::Text },
+        { &PeopleOnTag::keyLastName, TagKind::Text },
+        { &PeopleOnTag::keyLocation, TagKind::Text },
+        { &PeopleOnTag::keyINN, TagKind::Text },
+        { &PeopleOnTag::keyPhone, TagKind::Text },
+        { &PeopleOnTag::keyEmail, TagKind::Text },
     };
-    for (const QString People::*key : fields)
-        TagField::save(storage, this->*key, TagKind::Text, out);
+    TagField::save(storage, *this, fields, out);
     getIdentDocument().save(out);
     return true;
 }

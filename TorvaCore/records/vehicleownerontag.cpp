@@ -105,20 +105,15 @@ Businessman& VehicleOwnerOnTag::getSelfBusinessman()
 
 bool VehicleOwnerOnTag::save(QIODevice& out)
 {
-    struct Field {
-        const QString VehicleOwnerOnTag::*key;
-        TagKind kind;
-    };
     // The owner's own lines in the order the evaluation file holds them; the
     // legal form and the party's record follow unless the customer owns.
-    static const Field fields[] = {
+    static const TagField::Of<VehicleOwnerOnTag> fields[] = {
         { &VehicleOwnerOnTag::keyExistReason, TagKind::Bool },
         { &VehicleOwnerOnTag::keyReasonDoc, TagKind::Text },
         { &VehicleOwnerOnTag::keyReasonDate, TagKind::Date },
         { &VehicleOwnerOnTag::keyAgreeCustomer, TagKind::Bool },
     };
-    for (const Field& field : fields)
-        TagField::save(storage, this->*field.key, field.kind, out);
+    TagField::save(storage, *this, fields, out);
     if (isAgreeCustomer())
         return true;
 
