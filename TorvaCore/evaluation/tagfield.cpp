@@ -44,3 +44,9 @@ void TagField::save(
         break;
     }
 }
+
+void TagField::writeText(const QString& name, QString& value, QIODevice& out)
+{
+    QByteArray line;
+    out.write(TagUtils::mkTagLine(name, value, line));
+}

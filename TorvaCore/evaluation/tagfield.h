@@ -23,9 +23,12 @@ public:
         const EvaluationStorage& storage, const QString& name, TagKind kind, QIODevice& out);
 
     // A field of `Record` whose tag name the record holds in member `key`.
+    // A text field whose value the record derives (a catalog look-up for an
+    // absent tag) names the getter whose value its line holds.
     template <typename Record> struct Of {
         const QString Record::*key;
         TagKind kind;
+        QString& (Record::*derived)(QString&) const = nullptr;
     };
 
     // Writes the lines of `fields` in the order of the table.
@@ -33,7 +36,16 @@ public:
     static void save(const EvaluationStorage& storage, const Record& record,
         const Of<Record> (&fields)[N], QIODevice& out)
     {
-        for (const Of<Record>& field : fields)
-            save(storage, record.*field.key, field.kind, out);
+        for (const Of<Record>& field : fields) {
+            if (field.derived) {
+                QString value;
+                writeText(record.*field.key, (record.*field.derived)(value), out);
+            } else {
+                save(storage, record.*field.key, field.kind, out);
+            }
+        }
     }
+
+private:
+    static void writeText(const QString& name, QString& value, QIODevice& out);
 };
