@@ -18,7 +18,8 @@ bool ManualAnalyzeOnTag::save(QIODevice& out)
     // The analysis's lines in the order the evaluation file holds them; an
     // empty text is saved as the default one.
     static const TagField::Of<ManualAnalyzeOnTag> fields[] = {
-        { &ManualAnalyzeOnTag::keyText, TagKind::Text, &ManualAnalyzeOnTag::getText },
+        { &ManualAnalyzeOnTag::keyText, TagKind::Text,
+            [](const ManualAnalyzeOnTag& r, QString& v) -> QString& { return r.getText(v); } },
         { &ManualAnalyzeOnTag::keySource, TagKind::Text },
         { &ManualAnalyzeOnTag::keyResume, TagKind::Text },
     };

@@ -23,12 +23,13 @@ public:
         const EvaluationStorage& storage, const QString& name, TagKind kind, QIODevice& out);
 
     // A field of `Record` whose tag name the record holds in member `key`.
-    // A text field whose value the record derives (a catalog look-up for an
-    // absent tag) names the getter whose value its line holds.
+    // A field whose line holds a value the record derives rather than the
+    // stored one (a default, a catalog look-up) names the function that
+    // gives the line's text.
     template <typename Record> struct Of {
         const QString Record::*key;
         TagKind kind;
-        QString& (Record::*derived)(QString&) const = nullptr;
+        QString& (*derived)(const Record&, QString&) = nullptr;
     };
 
     // Writes the lines of `fields` in the order of the table.
@@ -39,7 +40,7 @@ public:
         for (const Of<Record>& field : fields) {
             if (field.derived) {
                 QString value;
-                writeText(record.*field.key, (record.*field.derived)(value), out);
+                writeText(record.*field.key, field.derived(record, value), out);
             } else {
                 save(storage, record.*field.key, field.kind, out);
             }

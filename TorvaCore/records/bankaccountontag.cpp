@@ -21,8 +21,10 @@ bool BankAccountOnTag::save(QIODevice& out)
     static const TagField::Of<BankAccountOnTag> fields[] = {
         { &BankAccountOnTag::keyAccount, TagKind::Text },
         { &BankAccountOnTag::keyBIC, TagKind::Text },
-        { &BankAccountOnTag::keyBank, TagKind::Text, &BankAccountOnTag::getBank },
-        { &BankAccountOnTag::keyRAccount, TagKind::Text, &BankAccountOnTag::getRAccount },
+        { &BankAccountOnTag::keyBank, TagKind::Text,
+            [](const BankAccountOnTag& r, QString& v) -> QString& { return r.getBank(v); } },
+        { &BankAccountOnTag::keyRAccount, TagKind::Text,
+            [](const BankAccountOnTag& r, QString& v) -> QString& { return r.getRAccount(v); } },
     };
     TagField::save(storage, *this, fields, out);
     return true;
