@@ -9,6 +9,7 @@
 #include "catalogupdater.h"
 #include "dialogresources.h"
 #include "fieldcompleterwindow.h"
+#include "propertieswindow.h"
 #include "torvanemodel.h"
 #include "treeitemtm.h"
 #include "vehiclebrandwindow.h"
@@ -96,6 +97,7 @@ MainWindow::~MainWindow()
     delete vehicleModels;
     delete appraisalCompany;
     delete appraiser;
+    delete properties;
 }
 
 void MainWindow::useTorvane(Torvane& evaluation)
