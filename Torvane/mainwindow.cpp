@@ -202,7 +202,14 @@ void MainWindow::on_actionAppraisers_triggered()
     appraiser->show();
 }
 
-void MainWindow::on_actionOptions_triggered() { }
+void MainWindow::on_actionOptions_triggered()
+{
+    if (!properties) {
+        properties = new PropertiesWindow(this);
+        connect(properties, SIGNAL(documentPath_changed()), this, SLOT(on_documentDir_changed()));
+    }
+    properties->show();
+}
 
 void MainWindow::on_actionHistoryOfValues_triggered()
 {

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "pluginapproach.h"
+#include "programfixture.h"
 
 #include "base/torvaexception.h"
 #include "catalogupdater.h"
@@ -21,41 +22,7 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include <memory>
-
-namespace {
-
-// The evaluation and a main window that took it up with the plug-ins of one
-// test folder.
-struct Program {
-    EvaluationTagStorage storage;
-    Torvane tv { storage };
-    std::unique_ptr<MainWindow> window;
-
-    explicit Program(const char* folder)
-    {
-        MainWindow::setPluginFolder(QCoreApplication::applicationDirPath()
-            + QStringLiteral("/plugins-") + QLatin1String(folder));
-        window.reset(new MainWindow());
-        window->useTorvane(tv);
-    }
-
-    QWidget* page(const char* name) { return window->findChild<QWidget*>(QLatin1String(name)); }
-
-    // The labels under the navigator's "Evaluation" group.
-    QStringList evaluationNodes()
-    {
-        QAbstractItemModel* model
-            = window->findChild<QTreeView*>(QStringLiteral("treeView"))->model();
-        const QModelIndex group = model->index(1, 0, QModelIndex());
-        QStringList labels;
-        for (int row = 0; row < model->rowCount(group); ++row)
-            labels << model->index(row, 0, group).data().toString();
-        return labels;
-    }
-};
-
-} // namespace
+using Program = ProgramFixture;
 
 // The plug-in host over small plug-ins built by the tests, each folder a
 // different set: both well-behaved, the comparative one missing, one without
@@ -132,7 +99,7 @@ void TestPluginHost::loadsComparativeThenCostOntoTheirPages()
     for (const auto& names : pages) {
         QWidget* widget = program.window->findChild<QWidget*>(QLatin1String(names.first));
         QVERIFY2(widget, names.first);
-        QWidget* page = program.page(names.second);
+        QWidget* page = program.find(names.second);
         QCOMPARE(widget->parentWidget(), page);
         QVERIFY(page->layout()->indexOf(widget) >= 0);
     }
@@ -200,7 +167,7 @@ void TestPluginHost::faultyPluginsStayUnregistered()
 
     // A page without a registered plug-in keeps only its hidden label.
     const evaluationapproach_t absent = comparative ? EXPENDIX : ANALOGIXARE;
-    QWidget* page = program.page(absent == EXPENDIX ? "pageExpendix" : "pageAnalogix");
+    QWidget* page = program.find(absent == EXPENDIX ? "pageExpendix" : "pageAnalogix");
     QCOMPARE(page->findChildren<QWidget*>().size(), 1);
     QVERIFY(page->findChildren<QWidget*>().first()->isHidden());
     QVERIFY_EXCEPTION_THROWN(program.window->getApproach(absent), TorvaException);
