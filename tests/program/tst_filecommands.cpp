@@ -1,5 +1,5 @@
 #include "filedialogs.h"
-#include "mainwindow.h"
+#include "mainwindowfixture.h"
 
 #include "evaluation/agreement.h"
 #include "evaluation/evaluationtagstorage.h"
@@ -7,12 +7,8 @@
 #include "evaluation/torvane.h"
 #include "settings/config.h"
 
-#include <catalogfixture.h>
 #include <fakeapproach.h>
 #include <popupanswerer.h>
-#include <stubserver.h>
-#include <templatesfixture.h>
-#include <testca.h>
 #include <widgettesting.h>
 
 #include <QAbstractButton>
@@ -130,7 +126,7 @@ private slots:
     void recentEntryAsksFirst();
 
 private:
-    QString path(const QString& name) const { return dir->filePath(name); }
+    QString path(const QString& name) const { return fixture->path(name); }
     // Saves the current evaluation under the name without any dialog.
     bool saveAs(const QString& fileName);
     bool invoke(const char* member);
@@ -142,10 +138,8 @@ private:
     void modify() { tv->getPhotoGallery().setModified(true); }
 
     QSslConfiguration defaultTls;
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<StubServer> server;
-    std::unique_ptr<EvaluationTagStorage> storage;
-    std::unique_ptr<Torvane> tv;
+    std::unique_ptr<MainWindowFixture> fixture;
+    Torvane* tv = nullptr;
     MainWindow* window = nullptr;
     DialogScript openDialog;
     DialogScript saveDialog;
@@ -153,10 +147,8 @@ private:
 
 void TestFileCommands::initTestCase()
 {
-    CatalogFixture::fresh();
     QString error;
-    QVERIFY2(TemplatesFixture::prepareClient(defaultTls, error), qPrintable(error));
-    MainWindow::setPluginFolder(QStringLiteral("/nonexistent"));
+    QVERIFY2(MainWindowFixture::prepare(defaultTls, error), qPrintable(error));
 }
 
 void TestFileCommands::cleanupTestCase()
@@ -168,38 +160,21 @@ void TestFileCommands::cleanupTestCase()
 
 void TestFileCommands::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    server = std::make_unique<StubServer>(TestCa::shared());
-    QVERIFY(server->start());
-    TemplatesFixture::addList(*server, {});
-    Config& config = Config::getInstance();
-    config.setCatalogServer(QStringLiteral("127.0.0.1:%1").arg(server->serverPort()));
-    config.setEvaluationDir(path(QStringLiteral("evaluations")));
-    config.getLastLoadedFiles().clear();
-
     openDialog = DialogScript();
     saveDialog = DialogScript();
     FileDialogs::setOpenFileNameAnswer(openDialog.answer());
     FileDialogs::setSaveFileNameAnswer(saveDialog.answer());
-
-    storage = std::make_unique<EvaluationTagStorage>();
-    tv = std::make_unique<Torvane>(*storage);
-    window = new MainWindow;
-    tv->clear();
-    window->readSettings();
-    window->useTorvane(*tv);
-    window->blank();
+    fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(fixture->start());
+    tv = fixture->tv.get();
+    window = fixture->window;
 }
 
 void TestFileCommands::cleanup()
 {
-    delete window;
+    fixture.reset();
+    tv = nullptr;
     window = nullptr;
-    tv.reset();
-    storage.reset();
-    server.reset();
-    dir.reset();
 }
 
 bool TestFileCommands::invoke(const char* member)
@@ -236,7 +211,7 @@ void TestFileCommands::saveAsNames()
     QFETCH(QString, typed);
     QFETCH(QString, written);
 
-    QDir(dir->path()).mkpath(QStringLiteral("a.kmd"));
+    QDir(fixture->dir->path()).mkpath(QStringLiteral("a.kmd"));
     tv->getAgreement().setNumber(QStringLiteral("17"));
     saveDialog.answers << path(typed);
     action("actionSave_as")->trigger();
@@ -260,7 +235,7 @@ void TestFileCommands::saveAsNames()
 
 void TestFileCommands::titleAndFolderAfterSaveAs()
 {
-    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("data/a")));
+    QVERIFY(QDir(fixture->dir->path()).mkpath(QStringLiteral("data/a")));
     const QString file = path(QStringLiteral("data/a/b.kmd"));
     QVERIFY(saveAs(file));
     QCOMPARE(title(), QStringLiteral("Kelmora: b.kmd"));
@@ -424,7 +399,7 @@ void TestFileCommands::newResetsTitle()
     QVERIFY(!tv->isLoaded());
     // The folder of the last Load stays.
     action("actionLoad")->trigger();
-    QCOMPARE(openDialog.calls.last().dir, dir->path());
+    QCOMPARE(openDialog.calls.last().dir, fixture->dir->path());
 }
 
 void TestFileCommands::closeRefusedWhileSaving()
@@ -509,7 +484,7 @@ void TestFileCommands::failedLoad()
     action("actionLoad")->trigger();
     const QStringList recent = Config::getInstance().getLastLoadedFiles();
 
-    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("bad")));
+    QVERIFY(QDir(fixture->dir->path()).mkpath(QStringLiteral("bad")));
     const QString bad = path(QStringLiteral("bad/broken #1.kmd"));
     if (!content.isEmpty()) {
         QFile f(bad);
@@ -536,7 +511,7 @@ void TestFileCommands::failedLoad()
     // The folder stays that of the good file, and the evaluation is new: Save
     // asks for a name instead of writing over anything.
     action("actionLoad")->trigger();
-    QCOMPARE(openDialog.calls.last().dir, dir->path());
+    QCOMPARE(openDialog.calls.last().dir, fixture->dir->path());
     const int saveDialogs = saveDialog.calls.size();
     action("actionSave")->trigger();
     QCOMPARE(saveDialog.calls.size(), saveDialogs + 1);
@@ -555,7 +530,7 @@ void TestFileCommands::failedSave()
 {
     QFETCH(QString, how);
 
-    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("locked")));
+    QVERIFY(QDir(fixture->dir->path()).mkpath(QStringLiteral("locked")));
     const QString locked = path(QStringLiteral("locked"));
     const QString file = locked + QStringLiteral("/old.kmd");
     tv->getAgreement().setNumber(QStringLiteral("old"));

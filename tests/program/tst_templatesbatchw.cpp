@@ -13,6 +13,8 @@
 #include <testca.h>
 #include <widgettesting.h>
 
+#include "viewclicks.h"
+
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDir>
@@ -22,7 +24,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -250,18 +251,12 @@ void TestTemplatesBatchW::clickOnCheckBoxFlips()
     QVERIFY(WidgetTesting::showActive(view));
 
     const QModelIndex second = model.index(1, 0);
-    QStyleOptionViewItem option;
-    option.initFrom(&view);
-    option.rect = view.visualRect(second);
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    option.checkState = Qt::Checked;
-    const QRect box
-        = view.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &view);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+    clickCheckBox(&view, 1);
     QCOMPARE(marks(model), QList<bool>({ true, false }));
 
     // The name itself is neither selected nor edited.
-    const QPoint onName(option.rect.right() - 10, option.rect.center().y());
+    const QRect cell = view.visualRect(second);
+    const QPoint onName(cell.right() - 10, cell.center().y());
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, onName);
     QVERIFY(!view.selectionModel()->isSelected(second));
     QVERIFY(!view.indexWidget(second));
