@@ -250,7 +250,7 @@ void MainWindow::on_actionToolbar_triggered()
 
 void MainWindow::on_actionCalculation_triggered()
 {
-    // All pages are read back here first.
+    readInputFields();
     Money cost;
     ___tv->getHarmonization().getCost(cost);
     QString text;
@@ -302,15 +302,16 @@ void MainWindow::on_treeView_clicked(const QModelIndex& index)
         page = ui->pageEquipment;
         break;
     case COSTAPPROACHPAGE:
-        // All pages are read back here first.
+        readInputFields();
         page = ui->pageExpendix;
         break;
     case COMPAREAPPROACHPAGE:
-        // All pages are read back here first.
+        readInputFields();
         page = ui->pageAnalogix;
         break;
     case HARMONIZATIONPAGE:
-        // All pages are read back, then the harmonization page refilled here.
+        readInputFields();
+        // The harmonization page is refilled here.
         page = ui->pageApproachHarm;
         break;
     case BATCHREPORTPAGE:

@@ -1,12 +1,12 @@
 #include "propertieswindow.h"
 #include "ui_propertieswindow.h"
 
+#include "filedialogs.h"
 #include "mainwindow.h"
 #include "pluginapproach.h"
 
 #include "settings/config.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,16 +89,16 @@ void PropertiesWindow::reject()
 
 void PropertiesWindow::on_buttonPathDocument_clicked()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Select target directory"), ui->pathDocument->text(), QFileDialog::ShowDirsOnly);
+    const QString folder = FileDialogs::existingDirectory(
+        this, tr("Select target directory"), ui->pathDocument->text());
     if (!folder.isNull())
         ui->pathDocument->setText(folder);
 }
 
 void PropertiesWindow::on_buttonPathEvaluation_clicked()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this,
-        tr("Select evaluations directory"), ui->pathEvaluation->text(), QFileDialog::ShowDirsOnly);
+    const QString folder = FileDialogs::existingDirectory(
+        this, tr("Select evaluations directory"), ui->pathEvaluation->text());
     if (!folder.isNull())
         ui->pathEvaluation->setText(folder);
 }

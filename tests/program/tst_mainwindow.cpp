@@ -10,6 +10,9 @@
 
 #include <catalogfixture.h>
 #include <popupanswerer.h>
+#include <recordingappender.h>
+
+#include <TorvaLog/logger.h>
 
 #include <QAction>
 #include <QStackedWidget>
@@ -37,6 +40,8 @@ class TestMainWindow : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanupTestCase();
 
     void navigatorClickShowsThePageOfTheNode_data();
     void navigatorClickShowsThePageOfTheNode();
@@ -45,11 +50,38 @@ private slots:
     void catalogCommandsKeepOneModelessDialog();
     void appraiserDialogsAlwaysOpenOnTheirList();
     void aboutRunsModallyAndGoes();
+    void calculationReadsThePagesBackAndStays();
+
+private:
+    // Whether the test plug-ins were asked to read their pages back.
+    QStringList readBacks() const;
+
+    RecordingAppender log;
 };
 
 void TestMainWindow::initTestCase()
 {
     CatalogFixture::fresh();
+    Logger::registerAppender(&log);
+}
+
+void TestMainWindow::init()
+{
+    log.records.clear();
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    Logger::removeAppender(&log);
+}
+
+QStringList TestMainWindow::readBacks() const
+{
+    QStringList reads;
+    for (const RecordingAppender::Record& record : log.records)
+        if (record.message.endsWith(QStringLiteral(" read")))
+            reads << record.message;
+    return reads;
 }
 
 void TestMainWindow::navigatorClickShowsThePageOfTheNode_data()
@@ -57,23 +89,25 @@ void TestMainWindow::navigatorClickShowsThePageOfTheNode_data()
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("readsBack");
 
     // A group carries the key of its first page.
-    QTest::newRow("Input data") << 0 << -1 << "pageAgreement";
-    QTest::newRow("Agreement, task") << 0 << 0 << "pageAgreement";
-    QTest::newRow("Customer") << 0 << 1 << "pageCustomer";
-    QTest::newRow("Owner") << 0 << 2 << "pageOwner";
-    QTest::newRow("Vehicle") << 0 << 3 << "pageVehicle";
-    QTest::newRow("Appraisers") << 0 << 4 << "pageAppraiser";
-    QTest::newRow("Photos") << 0 << 5 << "pagePhoto";
-    QTest::newRow("Market analysis") << 0 << 6 << "pageAnalysis";
-    QTest::newRow("Evaluation") << 1 << -1 << "pageEquipment";
-    QTest::newRow("Equipment and repair") << 1 << 0 << "pageEquipment";
-    QTest::newRow("Cost approach") << 1 << 1 << "pageExpendix";
-    QTest::newRow("Comparative approach") << 1 << 2 << "pageAnalogix";
-    QTest::newRow("Harmonization") << 1 << 3 << "pageApproachHarm";
-    QTest::newRow("Output documents") << 2 << -1 << "pageReportBatch";
-    QTest::newRow("Batch") << 2 << 0 << "pageReportBatch";
+    QTest::newRow("Input data") << 0 << -1 << "pageAgreement" << false;
+    QTest::newRow("Agreement, task") << 0 << 0 << "pageAgreement" << false;
+    QTest::newRow("Customer") << 0 << 1 << "pageCustomer" << false;
+    QTest::newRow("Owner") << 0 << 2 << "pageOwner" << false;
+    QTest::newRow("Vehicle") << 0 << 3 << "pageVehicle" << false;
+    QTest::newRow("Appraisers") << 0 << 4 << "pageAppraiser" << false;
+    QTest::newRow("Photos") << 0 << 5 << "pagePhoto" << false;
+    QTest::newRow("Market analysis") << 0 << 6 << "pageAnalysis" << false;
+    QTest::newRow("Evaluation") << 1 << -1 << "pageEquipment" << false;
+    QTest::newRow("Equipment and repair") << 1 << 0 << "pageEquipment" << false;
+    // The approach and harmonization pages show what the other pages hold.
+    QTest::newRow("Cost approach") << 1 << 1 << "pageExpendix" << true;
+    QTest::newRow("Comparative approach") << 1 << 2 << "pageAnalogix" << true;
+    QTest::newRow("Harmonization") << 1 << 3 << "pageApproachHarm" << true;
+    QTest::newRow("Output documents") << 2 << -1 << "pageReportBatch" << false;
+    QTest::newRow("Batch") << 2 << 0 << "pageReportBatch" << false;
 }
 
 void TestMainWindow::navigatorClickShowsThePageOfTheNode()
@@ -81,23 +115,30 @@ void TestMainWindow::navigatorClickShowsThePageOfTheNode()
     QFETCH(int, group);
     QFETCH(int, row);
     QFETCH(QString, page);
+    QFETCH(bool, readsBack);
 
     ProgramFixture program("both");
     QTreeView* tree = program.find<QTreeView>("treeView");
     QVERIFY(tree->isExpanded(tree->model()->index(1, 0, QModelIndex())));
     // Start from a page no node leads to.
-    program.find<QStackedWidget>("stackedWidget")->setCurrentWidget(
-        program.find("pageNotImplemented"));
+    program.find<QStackedWidget>("stackedWidget")
+        ->setCurrentWidget(program.find("pageNotImplemented"));
 
     QModelIndex index = tree->model()->index(group, 0, QModelIndex());
     if (row >= 0)
         index = tree->model()->index(row, 0, index);
     QVERIFY(index.isValid());
     tree->scrollTo(index);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      tree->visualRect(index).center());
+    log.records.clear();
+    QTest::mouseClick(
+        tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(index).center());
 
     QCOMPARE(currentPage(program), page);
+    // Cost before comparative, as every read-back goes.
+    const QStringList expected = readsBack
+        ? QStringList { "test plugin expendix read", "test plugin analogix read" }
+        : QStringList();
+    QCOMPARE(readBacks(), expected);
 }
 
 void TestMainWindow::toolbarCommandTogglesAndARestartShowsIt()
@@ -170,9 +211,9 @@ void TestMainWindow::catalogCommandsKeepOneModelessDialog()
 void TestMainWindow::appraiserDialogsAlwaysOpenOnTheirList()
 {
     ProgramFixture program("none");
-    const QList<QPair<const char*, const char*>> dialogs {
-        { "actionAppraisers", "AppraiserWindow" }, { "actionAppraisal_companies", "AppraisalCompanyWindow" }
-    };
+    const QList<QPair<const char*, const char*>> dialogs { { "actionAppraisers",
+                                                               "AppraiserWindow" },
+        { "actionAppraisal_companies", "AppraisalCompanyWindow" } };
     for (const auto& entry : dialogs) {
         trigger(program, entry.first);
         QDialog* dialog = nullptr;
@@ -202,6 +243,17 @@ void TestMainWindow::aboutRunsModallyAndGoes()
     QCOMPARE(about.count(), 1);
     QVERIFY(modal);
     QVERIFY(program.window->findChildren<AboutWindow*>().isEmpty());
+}
+
+void TestMainWindow::calculationReadsThePagesBackAndStays()
+{
+    ProgramFixture program("both");
+    program.find<QStackedWidget>("stackedWidget")->setCurrentWidget(program.find("pageVehicle"));
+    log.records.clear();
+    trigger(program, "actionCalculation");
+    QCOMPARE(
+        readBacks(), (QStringList { "test plugin expendix read", "test plugin analogix read" }));
+    QCOMPARE(currentPage(program), QStringLiteral("pageVehicle"));
 }
 
 QTEST_MAIN(TestMainWindow)

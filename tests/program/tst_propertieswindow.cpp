@@ -1,3 +1,4 @@
+#include "filedialogs.h"
 #include "pluginapproach.h"
 #include "programfixture.h"
 #include "propertieswindow.h"
@@ -66,6 +67,8 @@ private slots:
     void everyWayOutDropsThePageEdits_data();
     void everyWayOutDropsThePageEdits();
     void withoutParentOnlyTheFirstPageActs();
+    void folderButtonsTakeTheChosenFolder_data();
+    void folderButtonsTakeTheChosenFolder();
 
 private:
     // The options dialog as the main window's Options command opens it.
@@ -286,6 +289,69 @@ void TestPropertiesWindow::withoutParentOnlyTheFirstPageActs()
     QTest::mouseClick(field<QPushButton>(dialog, "buttonSave"), Qt::LeftButton);
     QCOMPARE(stored("evaluation/City").toString(), QStringLiteral("Орёл"));
     QVERIFY(pageCalls().isEmpty());
+}
+
+void TestPropertiesWindow::folderButtonsTakeTheChosenFolder_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("documents chosen") << "buttonPathDocument"
+                                      << "pathDocument"
+                                      << "Select target directory"
+                                      << "/home/appraiser/Документы"
+                                      << "/srv/docs"
+                                      << "/srv/docs";
+    QTest::newRow("documents cancelled")
+        << "buttonPathDocument"
+        << "pathDocument"
+        << "Select target directory"
+        << "/home/appraiser/Документы" << QString() << "/home/appraiser/Документы";
+    QTest::newRow("evaluations chosen") << "buttonPathEvaluation"
+                                        << "pathEvaluation"
+                                        << "Select evaluations directory"
+                                        << "/home/appraiser/Оценки"
+                                        << "/srv/evaluations"
+                                        << "/srv/evaluations";
+    QTest::newRow("evaluations cancelled")
+        << "buttonPathEvaluation"
+        << "pathEvaluation"
+        << "Select evaluations directory"
+        << "/home/appraiser/Оценки" << QString() << "/home/appraiser/Оценки";
+}
+
+void TestPropertiesWindow::folderButtonsTakeTheChosenFolder()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, path);
+    QFETCH(QString, caption);
+    QFETCH(QString, start);
+    QFETCH(QString, chosen);
+    QFETCH(QString, shown);
+
+    PropertiesWindow dialog;
+    dialog.show();
+    QStringList asked;
+    FileDialogs::setExistingDirectoryAnswer(
+        [&](QWidget* parent, const QString& title, const QString& dir, const QString&) {
+            asked << title << dir << QString::number(parent == &dialog);
+            return chosen;
+        });
+    QTest::mouseClick(field<QPushButton>(dialog, button.toLatin1().constData()), Qt::LeftButton);
+    FileDialogs::setExistingDirectoryAnswer({});
+
+    QCOMPARE(asked, (QStringList { caption, start, "1" }));
+    QCOMPARE(field<QLineEdit>(dialog, path.toLatin1().constData())->text(), shown);
+    // Nothing reaches Config before Save.
+    QString stored;
+    QCOMPARE(
+        Config::getInstance().getDocumentDir(stored), QStringLiteral("/home/appraiser/Документы"));
+    QCOMPARE(
+        Config::getInstance().getEvaluationDir(stored), QStringLiteral("/home/appraiser/Оценки"));
 }
 
 QTEST_MAIN(TestPropertiesWindow)
