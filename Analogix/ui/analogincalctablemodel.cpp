@@ -69,13 +69,18 @@ void AnalogInCalcTableModel::refresh()
     emit layoutChanged();
 }
 
-int AnalogInCalcTableModel::rowCount(const QModelIndex&) const
+// A table: the rows hang under the root only.
+int AnalogInCalcTableModel::rowCount(const QModelIndex& parent) const
 {
+    if (parent.isValid())
+        return 0;
     return isTable() ? getTable().lineCount() : 0;
 }
 
-int AnalogInCalcTableModel::columnCount(const QModelIndex&) const
+int AnalogInCalcTableModel::columnCount(const QModelIndex& parent) const
 {
+    if (parent.isValid())
+        return 0;
     return headerLabel.size();
 }
 
@@ -144,6 +149,8 @@ QVariant AnalogInCalcTableModel::headerData(int section, Qt::Orientation orienta
 
 Qt::ItemFlags AnalogInCalcTableModel::flags(const QModelIndex& index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     if (index.column() == 1)
         return Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled;

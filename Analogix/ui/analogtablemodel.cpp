@@ -72,13 +72,18 @@ void AnalogTableModel::refresh()
     emit layoutChanged();
 }
 
-int AnalogTableModel::rowCount(const QModelIndex&) const
+// A table: the rows hang under the root only.
+int AnalogTableModel::rowCount(const QModelIndex& parent) const
 {
+    if (parent.isValid())
+        return 0;
     return isTable() ? getTable().lineCount() : 0;
 }
 
-int AnalogTableModel::columnCount(const QModelIndex&) const
+int AnalogTableModel::columnCount(const QModelIndex& parent) const
 {
+    if (parent.isValid())
+        return 0;
     return headerLabel.size();
 }
 
@@ -238,6 +243,8 @@ bool AnalogTableModel::removeRows(int row, int count, const QModelIndex& parent)
 
 Qt::ItemFlags AnalogTableModel::flags(const QModelIndex& index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (index.column() != 0)
         f |= Qt::ItemIsEditable;

@@ -65,13 +65,18 @@ void CorrectionTableModel::onAnalogTableChanged(const QModelIndex&, const QModel
     refresh();
 }
 
-int CorrectionTableModel::rowCount(const QModelIndex&) const
+// A table: the rows hang under the root only.
+int CorrectionTableModel::rowCount(const QModelIndex& parent) const
 {
+    if (parent.isValid())
+        return 0;
     return isTable() ? getTable().lineCount() : 0;
 }
 
-int CorrectionTableModel::columnCount(const QModelIndex&) const
+int CorrectionTableModel::columnCount(const QModelIndex& parent) const
 {
+    if (parent.isValid())
+        return 0;
     return __useCost ? 4 : 3;
 }
 
@@ -152,6 +157,8 @@ QVariant CorrectionTableModel::headerData(int section, Qt::Orientation orientati
 
 Qt::ItemFlags CorrectionTableModel::flags(const QModelIndex& index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     if (index.column() == 2 || index.column() == 3)
         return Qt::ItemIsEditable | Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled;
