@@ -1,4 +1,5 @@
 #include "analogincalctablemodel.h"
+#include "analogvalues.h"
 
 #include "analogtable.h"
 
@@ -13,19 +14,10 @@ namespace {
 const Qt::Alignment alignRight = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment alignCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
-QString moneyText(const Money& m)
-{
-    QString s;
-    return m.toString(s, Money::SIMPLEDIGITAL);
-}
-
-QString realText(const Real& r)
-{
-    QString s;
-    return r.toString(s, true);
-}
-
 } // namespace
+
+using AnalogValues::localeText;
+using AnalogValues::moneyText;
 
 AnalogInCalcTableModel::AnalogInCalcTableModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -115,13 +107,13 @@ QVariant AnalogInCalcTableModel::data(const QModelIndex& index, int role) const
     case 2:
         return t.getModel(row, text);
     case 3:
-        return realText(t.getAge(row, r));
+        return localeText(t.getAge(row, r));
     case 4:
         return moneyText(t.getPriceSource(row, m));
     case 5:
         return moneyText(t.getPrice(row, m));
     case 6:
-        return realText(t.getCorrection(row, r));
+        return localeText(t.getCorrection(row, r));
     case 7:
         return moneyText(t.getCorrectionAdd(row, m));
     default:

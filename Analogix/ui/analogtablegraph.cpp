@@ -1,23 +1,13 @@
 #include "analogtablegraph.h"
+#include "analogvalues.h"
 
 #include "analogtable.h"
 
 #include "base/money.h"
 #include "base/real.h"
 
-namespace {
-
-qreal value(const Real& r)
-{
-    return r.isNull() ? 0 : r.getVal();
-}
-
-qreal rubles(const Money& m)
-{
-    return m.isNull() ? 0 : m.getRubles();
-}
-
-} // namespace
+using AnalogValues::number;
+using AnalogValues::rubles;
 
 AnalogTableGraph::AnalogTableGraph(axisX_t axis, const AnalogTable& table)
     : at(table)
@@ -69,9 +59,9 @@ qreal AnalogTableGraph::maxX()
     Real r;
     switch (axis) {
     case AGE:
-        return value(at.getMaxAge(r, false));
+        return number(at.getMaxAge(r, false));
     case MILEAGE:
-        return value(at.getMaxMileage(r, false));
+        return number(at.getMaxMileage(r, false));
     case LINE:
         return at.lineCount();
     }
@@ -83,9 +73,9 @@ qreal AnalogTableGraph::minX()
     Real r;
     switch (axis) {
     case AGE:
-        return value(at.getMinAge(r, false));
+        return number(at.getMinAge(r, false));
     case MILEAGE:
-        return value(at.getMinMileage(r, false));
+        return number(at.getMinMileage(r, false));
     case LINE:
         return 0;
     }

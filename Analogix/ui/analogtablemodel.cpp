@@ -1,4 +1,5 @@
 #include "analogtablemodel.h"
+#include "analogvalues.h"
 
 #include "analogtable.h"
 
@@ -14,19 +15,10 @@ const int columns = 15;
 const Qt::Alignment alignRight = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment alignCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
-QString moneyText(const Money& m)
-{
-    QString s;
-    return m.toString(s, Money::SIMPLEDIGITAL);
-}
-
-QString realText(const Real& r)
-{
-    QString s;
-    return r.toString(s, true);
-}
-
 } // namespace
+
+using AnalogValues::localeText;
+using AnalogValues::moneyText;
 
 AnalogTableModel::AnalogTableModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -131,7 +123,7 @@ QVariant AnalogTableModel::data(const QModelIndex& index, int role) const
     case 7:
         return t.getBody(row, text);
     case 8:
-        return realText(t.getPower(row, r));
+        return localeText(t.getPower(row, r));
     case 9:
         return t.getTransmission(row, text);
     case 10:
@@ -143,7 +135,7 @@ QVariant AnalogTableModel::data(const QModelIndex& index, int role) const
     case 13:
         return t.getState(row, text);
     case 14:
-        return realText(t.getMileage(row, r));
+        return localeText(t.getMileage(row, r));
     default:
         return QVariant();
     }

@@ -1,22 +1,12 @@
 #include "approximationgraph.h"
+#include "analogvalues.h"
 
 #include "approximation.h"
 
 #include "base/money.h"
 
-namespace {
-
-qreal value(const Real& r)
-{
-    return r.isNull() ? 0 : r.getVal();
-}
-
-qreal rubles(const Money& m)
-{
-    return m.isNull() ? 0 : m.getRubles();
-}
-
-} // namespace
+using AnalogValues::number;
+using AnalogValues::rubles;
 
 ApproximationGraph::ApproximationGraph(const Approximation& approx)
     : approx(approx)
@@ -41,13 +31,13 @@ Real& ApproximationGraph::getR2(Real& out)
 qreal ApproximationGraph::getMaxX()
 {
     Real r;
-    return value(approx.getMaxAge(r));
+    return number(approx.getMaxAge(r));
 }
 
 qreal ApproximationGraph::getMinX()
 {
     Real r;
-    return value(approx.getMinAge(r));
+    return number(approx.getMinAge(r));
 }
 
 qreal ApproximationGraph::getMaxY()
