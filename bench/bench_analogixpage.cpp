@@ -1,7 +1,8 @@
 // Times the comparative approach's input page on an analog table of 200
 // lines: a refresh of the analog table model with its view re-reading every
 // cell, a sort through the model, the regression fit and the rendering of
-// the report graphs (makeGraphics).
+// the report graphs (makeGraphics), next to the floor measured in the same
+// run: every cell of the model read once without a view.
 #include "analogixwidget.h"
 #include "analogtablemodel.h"
 
@@ -91,6 +92,11 @@ int main(int argc, char** argv)
     out << "  model refresh, view re-reads all cells: " << time([&](int) {
         model.refresh();
         view.resizeColumnsToContents();
+    }) << " ms\n";
+    out << "  floor: every cell read once, no view:    " << time([&](int) {
+        for (int r = 0; r < model.rowCount(); ++r)
+            for (int c = 0; c < model.columnCount(); ++c)
+                model.index(r, c).data();
     }) << " ms\n";
     out << "  sort by source price through the model:  " << time([&](int i) {
         model.sort(3, i % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
