@@ -51,6 +51,15 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
+// The next widget that Tab reaches after `from`, leaving out its own parts.
+QWidget* nextTabStop(QWidget* from)
+{
+    QWidget* w = from->nextInFocusChain();
+    while (w != from && (from->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus)))
+        w = w->nextInFocusChain();
+    return w;
+}
+
 QString pictureDir()
 {
     const QString dir = QStringLiteral(QT_TESTCASE_BUILDDIR "/tests/analogix/pictures");
@@ -213,6 +222,11 @@ void TestAnalogixWidget::formAlone()
     QVERIFY(form.tableAnalogInCalc->horizontalHeader()->isSortIndicatorShown());
     QVERIFY(form.graphicsLinear->renderHints().testFlag(QPainter::SmoothPixmapTransform));
     QVERIFY(!form.buttonSearch->icon().isNull());
+    // A few links of the form's tab order.
+    QCOMPARE(nextTabStop(form.searchAnyYear), form.searchOneYear);
+    QCOMPARE(nextTabStop(form.searchTo), form.tableAnalog);
+    QCOMPARE(nextTabStop(form.tableAnalog), form.buttonAddVehicle);
+    QCOMPARE(nextTabStop(form.tableTransmission), form.tableState);
 }
 
 void TestAnalogixWidget::initialState()
