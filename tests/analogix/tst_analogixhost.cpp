@@ -35,7 +35,7 @@ QStringList nodeTexts(const QAbstractItemModel& model, const QModelIndex& parent
 
 // The real plug-in files loaded by the program's own host into the real
 // main window.
-class TestPluginHost : public QObject
+class TestAnalogixHost : public QObject
 {
     Q_OBJECT
 
@@ -54,13 +54,13 @@ private:
     std::unique_ptr<MainWindow> window;
 };
 
-void TestPluginHost::initTestCase()
+void TestAnalogixHost::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     CatalogFixture::fresh();
 }
 
-void TestPluginHost::init()
+void TestAnalogixHost::init()
 {
     store.reset(new EvaluationTagStorage);
     tv.reset(new Torvane(*store));
@@ -68,14 +68,14 @@ void TestPluginHost::init()
     window->useTorvane(*tv);
 }
 
-void TestPluginHost::cleanup()
+void TestAnalogixHost::cleanup()
 {
     window.reset();
     tv.reset();
     store.reset();
 }
 
-void TestPluginHost::comparativePluginIsLinked()
+void TestAnalogixHost::comparativePluginIsLinked()
 {
     QVERIFY(window->isApproach(ANALOGIXARE));
     QVERIFY(tv->isApproach(ANALOGIXARE));
@@ -98,7 +98,7 @@ void TestPluginHost::comparativePluginIsLinked()
     QCOMPARE(extended->text(), QString::fromUtf8("Расширенная таблица"));
 }
 
-void TestPluginHost::harmonizationCoversTheApproaches()
+void TestAnalogixHost::harmonizationCoversTheApproaches()
 {
     Harmonization& harmonization = tv->getHarmonization();
     harmonization.initCriterion();
@@ -109,7 +109,7 @@ void TestPluginHost::harmonizationCoversTheApproaches()
     QVERIFY(!harmonization.getApproachName(ANALOGIXARE, name).isEmpty());
 }
 
-void TestPluginHost::closingUnlinks()
+void TestAnalogixHost::closingUnlinks()
 {
     QPointer<QWidget> widget = window->getApproach(ANALOGIXARE).getWidget();
     window.reset();
@@ -117,6 +117,6 @@ void TestPluginHost::closingUnlinks()
     QVERIFY(!tv->isApproach(ANALOGIXARE));
 }
 
-KELMORA_WEBENGINE_TEST_MAIN(TestPluginHost)
+KELMORA_WEBENGINE_TEST_MAIN(TestAnalogixHost)
 
-#include "tst_pluginhost.moc"
+#include "tst_analogixhost.moc"
