@@ -11,7 +11,7 @@ shot=$2
 # Plug-ins that must have been linked onto their pages ("analogix",
 # "expendix"); each linked plug-in leaves a record "plugin linked:" with its
 # file.
-required_plugins=()
+required_plugins=(analogix)
 
 command -v Xvfb > /dev/null || { echo "Xvfb is missing: run scripts/install-deps.sh"; exit 1; }
 command -v xprop > /dev/null || { echo "xprop is missing: run scripts/install-deps.sh"; exit 1; }
@@ -49,8 +49,10 @@ mkdir -p "$home/run"
 chmod 700 "$home/run"
 (
     cd "$home"
-    # Leaks are the unit tests' affair; this run is ended by a signal.
-    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    # Leaks are the unit tests' affair; this run is ended by a signal. The
+    # comparative plug-in's site browser runs the web engine, whose sandbox
+    # needs privileges a test run does not have: only the tests turn it off.
+    QTWEBENGINE_DISABLE_SANDBOX=1 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
         XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" \
         LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
         exec "$bin/Kelmora"
