@@ -139,6 +139,8 @@ ExpendixWidget::ExpendixWidget(EvaluationExpendix& approach, QWidget* parent)
 
 ExpendixWidget::~ExpendixWidget()
 {
+    // The histories let go of their fields while the fields still exist.
+    qDeleteAll(findChildren<FieldCompleterModel*>());
     delete ui;
 }
 
