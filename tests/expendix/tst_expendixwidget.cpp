@@ -51,6 +51,10 @@ private slots:
     void fullCostMethods_data();
     void fullCostMethods();
     void priceListLock();
+    void obsolescenceFigures_data();
+    void obsolescenceFigures();
+    void startDateChoices_data();
+    void startDateChoices();
     void mileageChoice();
     void treadMinFallsBackOnTypeChange();
     void otherModelList();
@@ -280,6 +284,106 @@ void TestExpendixWidget::priceListLock()
     page.type("vehicleDeprecateAge", QStringLiteral("11"));
     QCOMPARE(page.tag("ЗП_СНЯТО_С_ПРОИЗВОДСТВА_ЛЕТ"), QStringLiteral("11"));
     QCOMPARE(page.text("obs_K1"), QStringLiteral("20"));
+}
+
+void TestExpendixWidget::obsolescenceFigures_data()
+{
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<QString>("owners");
+    QTest::addColumn<QString>("production");
+    QTest::addColumn<QString>("ownersPart");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("3 years, 3 owners") << "3" << "3" << "6" << "0" << "6";
+    QTest::newRow("10 years, 4 owners") << "10" << "4" << "20" << "20" << "40";
+    QTest::newRow("11 years") << "11" << "1" << "20" << "0" << "20";
+    QTest::newRow("years missing") << "" << "1" << "" << "0" << "";
+    QTest::newRow("owners missing") << "3" << "" << "6" << "" << "";
+    QTest::newRow("owners typed -1") << "3" << "-1" << "6" << "" << "";
+}
+
+// The withdrawn model's years and the owners give their parts; a missing
+// one leaves its part empty and the total marked.
+void TestExpendixWidget::obsolescenceFigures()
+{
+    QFETCH(QString, years);
+    QFETCH(QString, owners);
+    QFETCH(QString, production);
+    QFETCH(QString, ownersPart);
+    QFETCH(QString, total);
+
+    ExpendixPage page;
+    page.e.fillExample();
+    page.e.set(QStringLiteral("ЗП_ИСП_МЕТОД"), QStringLiteral("РОССТАТ"));
+    // The tag's letter before "ТИ" is the Latin C.
+    const QString spares = QStringLiteral("ЗП_ЗАП_ЧА") + QLatin1Char('C') + QStringLiteral("ТИ_ВЫПУСКАЮТСЯ");
+    page.e.set(spares, QStringLiteral("Да"));
+    page.widget->fillInputFields();
+    QVERIFY(page.find<QAbstractButton>("obsSpares")->isChecked());
+    QCOMPARE(page.text("obs_K2"), QStringLiteral("0"));
+    page.find<QAbstractButton>("vehicleIsDeprecated")->click();
+    QVERIFY(page.edit("vehicleDeprecateAge")->isEnabled());
+    page.type("vehicleDeprecateAge", years);
+    page.type("obsOwnerCount", owners);
+    QCOMPARE(page.text("obs_K1"), production);
+    QCOMPARE(page.text("obs_K4"), ownersPart);
+    if (total.isEmpty())
+        QVERIFY(page.marked("obs_K"));
+    else
+        QCOMPARE(page.text("obs_K"), total);
+
+    page.find<QAbstractButton>("obsAccident")->click();
+    QCOMPARE(page.text("obs_K3"), QStringLiteral("5"));
+    QCOMPARE(page.tag("ЗП_МАШИНА_ПОПАДАЛА_В_ДТП"), QStringLiteral("Да"));
+    page.find<QAbstractButton>("obsSpares")->click();
+    QCOMPARE(page.text("obs_K2"), QStringLiteral("20"));
+    QString stored;
+    QCOMPARE(page.e.store.getTag(spares, stored), QStringLiteral("Нет"));
+}
+
+void TestExpendixWidget::startDateChoices_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("replaced");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("flagTag");
+    QTest::addColumn<QString>("dateTag");
+
+    QTest::newRow("tires") << "tireIsFirst" << "tireIsReplaced" << "tireReplaceDate"
+                           << "ЗП_СЧИТАТЬ_ЭКСП_ШИНЫ_С_ДАТЫ" << "ЗП_ДАТА_ИЗГ_ШИН";
+    QTest::newRow("battery") << "batteryIsFirst" << "batteryIsReplaced" << "batteryReplaceDate"
+                             << "ЗП_СЧИТАТЬ_ЭКСП_АКБ_С_ДАТЫ" << "ЗП_ДАТА_ИЗГ_АКБ";
+}
+
+// Counting from the build date disables the date; counting from a given
+// date stores the date the field shows, the build date after a fill.
+void TestExpendixWidget::startDateChoices()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, replaced);
+    QFETCH(QString, date);
+    QFETCH(QString, flagTag);
+    QFETCH(QString, dateTag);
+
+    ExpendixPage page;
+    page.e.fillExample();
+    page.e.set(flagTag, QStringLiteral("Нет"));
+    page.e.set(dateTag, QString());
+    page.widget->fillInputFields();
+    auto* field = page.find<DateEditWidget>(date.toUtf8().constData());
+    QVERIFY(page.find<QAbstractButton>(first.toUtf8().constData())->isChecked());
+    QVERIFY(!field->isEnabled());
+    QVERIFY(!page.widget->isModifiedInputFields());
+
+    page.find<QAbstractButton>(replaced.toUtf8().constData())->click();
+    QVERIFY(field->isEnabled());
+    QVERIFY(page.widget->isModifiedInputFields());
+    QCOMPARE(page.tag(flagTag.toUtf8().constData()), QStringLiteral("Да"));
+    QCOMPARE(page.tag(dateTag.toUtf8().constData()), QStringLiteral("01.01.2010"));
+
+    page.find<QAbstractButton>(first.toUtf8().constData())->click();
+    QVERIFY(!field->isEnabled());
+    QCOMPARE(page.tag(flagTag.toUtf8().constData()), QStringLiteral("Нет"));
 }
 
 // Omega = Kt × age + Lt × mileage / 1000 with the odometer's or the typed
