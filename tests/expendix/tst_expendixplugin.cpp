@@ -51,6 +51,7 @@ private slots:
     void hostLinksThePlugin();
     void sourceDoneReloadsBeforeRefill();
     void unlinkLeavesSettingsPage();
+    void optionsDialogFreesSettingsPage();
     void exitFreesWidgets();
 
 private:
@@ -173,16 +174,44 @@ void TestExpendixPlugin::unlinkLeavesSettingsPage()
     QVERIFY(plugin->getConfigWidget());
 }
 
+// The options dialog takes the settings page into its own page and deletes
+// it with itself; the plug-in then neither hands it out nor deletes it
+// again, and a new link makes a new one.
+void TestExpendixPlugin::optionsDialogFreesSettingsPage()
+{
+    QDialog* options = new QDialog();
+    QPointer<QDialog> settings = plugin->getConfigWidget();
+    settings->setParent(options);
+    delete options;
+    QVERIFY(!settings);
+    QVERIFY(!plugin->getConfigWidget());
+
+    window = new MainWindow();
+    window->useTorvane(tv);
+    QVERIFY(plugin->getWidget());
+    QVERIFY(plugin->getConfigWidget());
+    QVERIFY(tv.isApproach(EXPENDIX));
+}
+
 // Quitting the application frees the plug-in's widgets while the
-// application object exists; nothing is left for the exit.
+// application object exists; the main window's unlink afterwards finds
+// nothing left to delete.
 void TestExpendixPlugin::exitFreesWidgets()
 {
+    QVERIFY(window);
+    QPointer<QWidget> widget = plugin->getWidget();
     QPointer<QDialog> settings = plugin->getConfigWidget();
+    QVERIFY(widget);
     QVERIFY(settings);
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     qApp->exec();
+    QVERIFY(!widget);
     QVERIFY(!settings);
+    QVERIFY(!plugin->getWidget());
     QVERIFY(!plugin->getConfigWidget());
+    delete window;
+    window = nullptr;
+    QVERIFY(!tv.isApproach(EXPENDIX));
 }
 
 QTEST_MAIN(TestExpendixPlugin)
