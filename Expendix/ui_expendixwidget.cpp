@@ -5,6 +5,7 @@
 #include "qcomboboxnowheel.h"
 #include "radiobuttonwidget.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFormLayout>
@@ -100,6 +101,21 @@ QWidget* scrolled(QWidget* page, QScrollArea*& area, const char* name)
     return content;
 }
 
+// Captions and fields of an input grid share the width evenly, so wrapped
+// captions keep a readable width.
+void evenColumns(QGridLayout* grid)
+{
+    for (int column = 0; column < grid->columnCount(); ++column)
+        grid->setColumnStretch(column, 1);
+}
+
+// Long catalog names do not widen the page.
+void compact(QComboBox* list)
+{
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(15);
+}
+
 QSpacerItem* vspace()
 {
     return new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding);
@@ -193,6 +209,7 @@ void Ui_ExpendixWidget::setupFullCost()
     price->addWidget(priceCost, 1, 1);
     price->addWidget(caption(methodPrice, "Наименование торговой организации"), 2, 0);
     price->addWidget(priceSource, 2, 1);
+    evenColumns(price);
     layout->addWidget(methodPrice);
 
     methodIndex = group(content, "methodIndex", "Индексация стоимости");
@@ -211,6 +228,7 @@ void Ui_ExpendixWidget::setupFullCost()
     index->addWidget(indexValue, 1, 1);
     index->addWidget(caption(methodIndex, "Информационный источник"), 1, 2);
     index->addWidget(indexSource, 1, 3);
+    evenColumns(index);
     layout->addWidget(methodIndex);
 
     methodSale = group(content, "methodSale", "Соотношение стоимости на дату одновременной продажи");
@@ -237,11 +255,13 @@ void Ui_ExpendixWidget::setupFullCost()
     sale->addWidget(saleSource, 3, 1, 1, 3);
     sale->addWidget(caption(methodSale, "Информационный источник стоимости современного аналога"), 4, 0);
     sale->addWidget(saleAnalogSource, 4, 1, 1, 3);
+    evenColumns(sale);
     layout->addWidget(methodSale);
 
     methodChilton = group(content, "methodChilton", "Коэффициент торможения стоимости Чилтона");
     QGridLayout* chilton = new QGridLayout(methodChilton);
     chiltonVehicleType = make<QComboBoxNoWheel>(methodChilton, "chiltonVehicleType");
+    compact(chiltonVehicleType);
     chiltonName = make<QLineEdit>(methodChilton, "chiltonName");
     chiltonCost = make<QLineEdit>(methodChilton, "chiltonCost");
     chiltonAnalogValue = make<QLineEdit>(methodChilton, "chiltonAnalogValue");
@@ -274,6 +294,7 @@ void Ui_ExpendixWidget::setupFullCost()
     chilton->addWidget(chiltonAnalogValue, 6, 1);
     chilton->addWidget(caption(methodChilton, "Функциональная характеристика оцениваемого ТС"), 6, 2);
     chilton->addWidget(chiltonValue, 6, 3);
+    evenColumns(chilton);
     layout->addWidget(methodChilton);
 
     QHBoxLayout* result = new QHBoxLayout();
@@ -296,6 +317,7 @@ void Ui_ExpendixWidget::setupMarketCost()
     QGridLayout* grid = new QGridLayout(groupCoefficients);
     vehicleModelLabel = make<QLabel>(groupCoefficients, "vehicleModelLabel", "Модель ТС");
     vehicleModel = make<QComboBoxNoWheel>(groupCoefficients, "vehicleModel");
+    compact(vehicleModel);
     highlight(vehicleModel);
     grid->addWidget(vehicleModelLabel, 0, 0);
     grid->addWidget(vehicleModel, 0, 1);
@@ -322,10 +344,12 @@ void Ui_ExpendixWidget::setupMarketCost()
     for (const auto& c : coefficients) {
         c.caption = make<QLabel>(groupCoefficients, c.captionName, c.text);
         c.list = make<QComboBoxNoWheel>(groupCoefficients, c.listName);
+        compact(c.list);
         grid->addWidget(c.caption, row, 0);
         grid->addWidget(c.list, row, 1);
         ++row;
     }
+    evenColumns(grid);
     layout->addWidget(groupCoefficients);
 
     groupMilage = group(content, "groupMilage", "Пробег оцениваемого ТС");
@@ -349,6 +373,7 @@ void Ui_ExpendixWidget::setupMarketCost()
         figures, 4, "Физический износ с учетом возраста и пробега ТС, %: ", "marketCostDet");
     marketCost = figureRow(
         figures, 5, "Рыночная стоимость неразукомплектованного ТС, руб: ", "marketCost");
+    figures->setColumnStretch(0, 2);
     figures->setColumnStretch(1, 1);
     layout->addWidget(holder);
     layout->addItem(vspace());
@@ -378,17 +403,22 @@ void Ui_ExpendixWidget::setupTire()
     size->addWidget(tireSize);
     grid->addLayout(size, 1, 0, 1, 2);
 
-    QFormLayout* treads = new QFormLayout();
+    QGridLayout* treads = new QGridLayout();
     tireTreadMin = make<QLineEdit>(content, "tireTreadMin");
     tireTreadActual = make<QLineEdit>(content, "tireTreadActual");
     tireTreadInitial = make<QLineEdit>(content, "tireTreadInitial");
     tireCount = make<QLineEdit>(content, "tireCount");
     for (QLineEdit* field : { tireTreadMin, tireTreadActual, tireTreadInitial, tireCount })
         highlight(field);
-    treads->addRow(caption(content, "Минимально-допустимая высота рисунка протектора, мм"), tireTreadMin);
-    treads->addRow(caption(content, "Фактическая высота протектора шины, мм"), tireTreadActual);
-    treads->addRow(caption(content, "Высота протектора новой шины, мм"), tireTreadInitial);
-    treads->addRow(caption(content, "Количество колес"), tireCount);
+    treads->addWidget(caption(content, "Минимально-допустимая высота рисунка протектора, мм"), 0, 0);
+    treads->addWidget(tireTreadMin, 0, 1);
+    treads->addWidget(caption(content, "Фактическая высота протектора шины, мм"), 1, 0);
+    treads->addWidget(tireTreadActual, 1, 1);
+    treads->addWidget(caption(content, "Высота протектора новой шины, мм"), 2, 0);
+    treads->addWidget(tireTreadInitial, 2, 1);
+    treads->addWidget(caption(content, "Количество колес"), 3, 0);
+    treads->addWidget(tireCount, 3, 1);
+    evenColumns(treads);
     grid->addLayout(treads, 2, 0);
 
     groupTireAge = group(content, "groupTireAge", "Срок эксплуатации шин");
@@ -401,6 +431,7 @@ void Ui_ExpendixWidget::setupTire()
     age->addWidget(tireReplaceDate, 1, 1);
     age->addItem(vspace(), 2, 0);
     grid->addWidget(groupTireAge, 2, 1);
+    grid->setColumnStretch(0, 1);
 
     tireAnalog = make<QLineEdit>(content, "tireAnalog");
     tireAnalogCost = make<QLineEdit>(content, "tireAnalogCost");
@@ -423,6 +454,7 @@ void Ui_ExpendixWidget::setupTire()
     tireDeprecationMax = figureRow(figures, 0, "Износ шины дополнительный, %:", "tireDeprecationMax");
     tireDeprecation = figureRow(figures, 1, "Физический износ шины, %:", "tireDeprecation");
     tireCost = figureRow(figures, 2, "Составляющая, учитывающая замену шин, руб:", "tireCost");
+    figures->setColumnStretch(0, 2);
     figures->setColumnStretch(1, 1);
     grid->addWidget(holder, 5, 0, 1, 2);
     grid->addItem(vspace(), 6, 0);
@@ -468,6 +500,7 @@ void Ui_ExpendixWidget::setupBattery()
     batteryAge = figureRow(figures, 0, "Срок эксплуатации, лет:", "batteryAge");
     batteryDeprecation = figureRow(figures, 1, "Износ АКБ, %:", "batteryDeprecation");
     batteryCost = figureRow(figures, 2, "Составляющая, учитывающая замену АКБ, руб:", "batteryCost");
+    figures->setColumnStretch(0, 2);
     figures->setColumnStretch(1, 1);
     grid->addWidget(holder, 2, 0, 1, 2);
     grid->addItem(vspace(), 3, 0);
@@ -504,7 +537,9 @@ void Ui_ExpendixWidget::setupObsolescence()
     obsOwnerCount->setMaxLength(3);
     obsOwnerCount->setMaximumWidth(50);
     highlight(obsOwnerCount);
-    owners->addWidget(caption(pageObsolescence, "Количество владельцев ТС:"));
+    QLabel* ownersCaption = caption(pageObsolescence, "Количество владельцев ТС:");
+    ownersCaption->setWordWrap(false);
+    owners->addWidget(ownersCaption);
     owners->addWidget(obsOwnerCount);
     owners->addItem(hspace());
     layout->addLayout(owners);
@@ -517,6 +552,7 @@ void Ui_ExpendixWidget::setupObsolescence()
     obs_K3 = figureRow(figures, 2, "Внешний износ, учитывающий попадание ТС в ДТП до даты оценки, %:", "obs_K3");
     obs_K4 = figureRow(figures, 3, "Внешний износ, учитывающий количество владельцев ТС, %:", "obs_K4");
     obs_K = figureRow(figures, 4, "Совокупный внешний износ, %:", "obs_K");
+    figures->setColumnStretch(0, 2);
     figures->setColumnStretch(1, 1);
     layout->addWidget(holder);
     layout->addItem(vspace());
@@ -546,6 +582,7 @@ void Ui_ExpendixWidget::setupResult()
     int row = 0;
     for (const auto& r : rows) {
         r.caption = make<QLabel>(pageResult, r.captionName, r.text);
+        r.caption->setWordWrap(true);
         r.value = figure(pageResult, r.valueName);
         grid->addWidget(r.caption, row, 0);
         grid->addWidget(r.value, row, 1);
@@ -556,9 +593,11 @@ void Ui_ExpendixWidget::setupResult()
     line_2->setFrameShadow(QFrame::Sunken);
     grid->addWidget(line_2, row++, 0, 1, 2);
     label_67 = make<QLabel>(pageResult, "label_67", "Стоимость объекта оценки затратным подходом, руб:");
+    label_67->setWordWrap(true);
     totalCost = figure(pageResult, "totalCost");
     grid->addWidget(label_67, row, 0);
     grid->addWidget(totalCost, row++, 1);
+    grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 1);
     grid->addItem(vspace(), row, 0);
 }
