@@ -9,6 +9,7 @@
 #include "catalogupdater.h"
 #include "dialogresources.h"
 #include "fieldcompleterwindow.h"
+#include "propertieswindow.h"
 #include "torvanemodel.h"
 #include "treeitemtm.h"
 #include "vehiclebrandwindow.h"
@@ -96,6 +97,7 @@ MainWindow::~MainWindow()
     delete vehicleModels;
     delete appraisalCompany;
     delete appraiser;
+    delete properties;
 }
 
 void MainWindow::useTorvane(Torvane& evaluation)
@@ -200,7 +202,14 @@ void MainWindow::on_actionAppraisers_triggered()
     appraiser->show();
 }
 
-void MainWindow::on_actionOptions_triggered() { }
+void MainWindow::on_actionOptions_triggered()
+{
+    if (!properties) {
+        properties = new PropertiesWindow(this);
+        connect(properties, SIGNAL(documentPath_changed()), this, SLOT(on_documentDir_changed()));
+    }
+    properties->show();
+}
 
 void MainWindow::on_actionHistoryOfValues_triggered()
 {
