@@ -1,4 +1,5 @@
 #include "../cost/costtestsupport.h"
+#include "expendixconfig.h"
 #include "mainwindow.h"
 #include "pluginapproach.h"
 
@@ -6,6 +7,9 @@
 #include "catalogupdater.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QPushButton>
+#include <QToolBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -174,15 +178,37 @@ void TestExpendixPlugin::unlinkLeavesSettingsPage()
     QVERIFY(plugin->getConfigWidget());
 }
 
-// The options dialog takes the settings page into its own page and deletes
-// it with itself; the plug-in then neither hands it out nor deletes it
-// again, and a new link makes a new one.
+// The options dialog takes the settings page into its own page: Save
+// before the page was opened keeps the stored settings, Save after a choice
+// stores it; the dialog deletes the page with itself, the plug-in neither
+// hands it out nor deletes it again, and a new link makes a new one.
 void TestExpendixPlugin::optionsDialogFreesSettingsPage()
 {
-    QDialog* options = new QDialog();
+    Real kdor(1.2);
+    ExpendixConfig::getInstance().set_K_dor(kdor);
+    window = new MainWindow();
+    window->useTorvane(tv);
     QPointer<QDialog> settings = plugin->getConfigWidget();
-    settings->setParent(options);
-    delete options;
+    window->findChild<QAction*>(QStringLiteral("actionOptions"))->trigger();
+    QDialog* options = window->findChild<QDialog*>(QStringLiteral("PropertiesWindow"));
+    QVERIFY(options);
+    QVERIFY(options->isAncestorOf(settings));
+    QPushButton* save = options->findChild<QPushButton*>(QStringLiteral("buttonSave"));
+    save->click();
+    Real value;
+    QCOMPARE(ExpendixConfig::getInstance().get_K_dor(value).getVal(), 1.2);
+
+    window->findChild<QAction*>(QStringLiteral("actionOptions"))->trigger();
+    options->findChild<QToolBox*>(QStringLiteral("toolBox"))
+        ->setCurrentWidget(options->findChild<QWidget*>(QStringLiteral("pageExpendix")));
+    QVERIFY(settings->isVisible());
+    QComboBox* roads = settings->findChild<QComboBox*>(QStringLiteral("K_dor"));
+    QCOMPARE(roads->currentText(), QStringLiteral("5 категория (1,20)"));
+    roads->setCurrentText(QStringLiteral("4 категория (1,12)"));
+    save->click();
+    QCOMPARE(ExpendixConfig::getInstance().get_K_dor(value).getVal(), 1.12);
+
+    delete window;
     QVERIFY(!settings);
     QVERIFY(!plugin->getConfigWidget());
 
