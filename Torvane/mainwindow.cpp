@@ -10,6 +10,7 @@
 #include "dialogresources.h"
 #include "fieldcompleterwindow.h"
 #include "propertieswindow.h"
+#include "templateslistmodel.h"
 #include "torvanemodel.h"
 #include "treeitemtm.h"
 #include "vehiclebrandwindow.h"
@@ -23,10 +24,12 @@
 #include "evaluation/torvane.h"
 #include "settings/config.h"
 
+#include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -35,6 +38,7 @@ MainWindow::MainWindow(QWidget* parent)
     , ui(new Ui_MainWindow)
     , ___tv(nullptr)
     , tvM(new TorvaneModel(this))
+    , tlM(new TemplatesListModel(this))
     , bac(new BankAccountAutoCompleter())
     , banks(nullptr)
     , vehicleBrands(nullptr)
@@ -65,6 +69,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     // Bank editors register bac with their listeners here.
     // Date ceilings, owner kind tabs and the table views are set here by their pages.
+    ui->templatesList->setModel(tlM);
 
     ui->stackedWidget->setCurrentWidget(ui->pageAgreement);
 
@@ -78,7 +83,12 @@ MainWindow::MainWindow(QWidget* parent)
     ui->mainToolBar->addSeparator();
     ui->mainToolBar->addAction(ui->actionOptions);
 
-    // The document batch is connected here by the documents page.
+    connect(&batch, &TemplatesToDocumentsBatch::progress, this,
+        &MainWindow::on_batchGenerate_progressed);
+    connect(&batch, qOverload<>(&TemplatesToDocumentsBatch::done), this,
+        &MainWindow::on_batchGenerate_done);
+    batch.setAsk(ui->askOverrideDocument->isChecked());
+    batch.setOpen(ui->autoOpenDocuments->isChecked());
 
     M.setWindowTitle(windowTitle());
     automated = false;
@@ -86,11 +96,12 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
-    // The document batch is disconnected here by the documents page.
+    disconnect(&batch, nullptr, this, nullptr);
     unloadPlugins();
     delete ui;
     delete bac;
     delete tvM;
+    delete tlM;
     delete catalogUpdater;
     delete banks;
     delete vehicleBrands;
@@ -107,7 +118,9 @@ void MainWindow::useTorvane(Torvane& evaluation)
     tvM->setTorvane(evaluation);
     ui->treeView->expandAll();
     // The equipment and harmonization models take the evaluation here; then
-    // the catalogs, the templates list and the pages are filled.
+    // the catalogs are filled.
+    fillTemplatesList();
+    fillInputFields();
     prepareCatalogUpdater();
 }
 
@@ -146,7 +159,8 @@ void MainWindow::readSettings()
     restoreGeometry(geometry.toByteArray());
     restoreState(state.toByteArray(), 0);
     ui->mainToolBar->show();
-    // The documents page shows the documents folder here.
+    QString documents;
+    ui->targetDocDirectory->setText(Config::getInstance().getDocumentDir(documents));
     templatesDir = Config::getInstance()
                        .getCatalogServerUrl(QStringLiteral("/cgi-bin/TemplatesList.cgi"))
                        .toString();
@@ -226,7 +240,7 @@ void MainWindow::on_actionAbout_triggered()
 
 void MainWindow::on_actionStartWindow_triggered()
 {
-    // showStartWindow(false) comes with the start window.
+    showStartWindow(false);
 }
 
 void MainWindow::on_actionToolbar_triggered()
@@ -252,7 +266,8 @@ void MainWindow::on_actionExit_triggered()
 
 void MainWindow::on_documentDir_changed()
 {
-    // The documents page shows Config's documents folder here.
+    QString documents;
+    ui->targetDocDirectory->setText(Config::getInstance().getDocumentDir(documents));
 }
 
 void MainWindow::on_treeView_clicked(const QModelIndex& index)

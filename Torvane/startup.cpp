@@ -92,9 +92,9 @@ int Startup::run(int& argc, char** argv, const WindowFactory& makeWindow)
         evaluation.clear();
         window->readSettings();
         window->useTorvane(evaluation);
-        // blank() starts a new evaluation here.
+        window->blank();
         window->show();
-        // showStartWindow(true) opens the start window here.
+        window->showStartWindow(true);
         exitCode = QCoreApplication::exec();
     } catch (const TorvaException& e) {
         LOG_DEBUG() << "exception at module" << e.module() << " line:" << e.line();

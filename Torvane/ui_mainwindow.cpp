@@ -144,6 +144,9 @@ void Ui_MainWindow::setupUi(QMainWindow* mainWindow)
         = makePage(stackedWidget, "pageNotImplemented", verticalLayoutNotImplemented);
     label_NA = makeLabel(pageNotImplemented, verticalLayoutNotImplemented, "label_NA");
 
+    Ui_ReportCustomPage::setupUi(pageReportCustom);
+    Ui_ReportBatchPage::setupUi(pageReportBatch);
+
     mainWindow->setCentralWidget(centralWidget);
 
     menuBar = new QMenuBar(mainWindow);

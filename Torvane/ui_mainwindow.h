@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui_reportbatchpage.h"
+#include "ui_reportcustompage.h"
+
 class QAction;
 class QFrame;
 class QHBoxLayout;
@@ -17,7 +20,7 @@ class QWidget;
 // The main window's form: the frame, its actions and menus, the navigator and
 // the page stack. Each input page's contents come from the page's own form,
 // from which this one derives, so every widget is reached by its object name.
-class Ui_MainWindow {
+class Ui_MainWindow : public Ui_ReportCustomPage, public Ui_ReportBatchPage {
 public:
     QAction* actionNew;
     QAction* actionLoad;
