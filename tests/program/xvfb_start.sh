@@ -11,7 +11,7 @@ shot=$2
 # Plug-ins that must have been linked onto their pages ("analogix",
 # "expendix"); each linked plug-in leaves a record "plugin linked:" with its
 # file.
-required_plugins=(analogix)
+required_plugins=(analogix expendix)
 
 command -v Xvfb > /dev/null || { echo "Xvfb is missing: run scripts/install-deps.sh"; exit 1; }
 command -v xprop > /dev/null || { echo "xprop is missing: run scripts/install-deps.sh"; exit 1; }
