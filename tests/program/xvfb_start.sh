@@ -68,9 +68,11 @@ title_of_main_window() {
     done
 }
 
+# The start window shows beside the main window; the main window is the one
+# with the application's title.
 title=""
 for _ in $(seq 600); do
-    title=$(title_of_main_window | grep -m1 . || true)
+    title=$(title_of_main_window | grep -m1 -x "Кельмора" || true)
     [ -n "$title" ] && break
     kill -0 "$program_pid" 2> /dev/null || { echo "the program ended early"; cat "$home/program.log"; exit 1; }
     sleep 0.1
