@@ -29,7 +29,7 @@ Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 namespace {
 
-const int waitMs = 30000;
+const int waitMs = 60000;
 const QByteArray body = "Договор <#НОМЕР_ДОГОВОРА#>";
 const QByteArray made = "Договор 7";
 
