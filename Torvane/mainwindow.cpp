@@ -9,6 +9,7 @@
 #include "catalogupdater.h"
 #include "dialogresources.h"
 #include "fieldcompleterwindow.h"
+#include "propertieswindow.h"
 #include "templateslistmodel.h"
 #include "torvanemodel.h"
 #include "treeitemtm.h"
@@ -107,6 +108,7 @@ MainWindow::~MainWindow()
     delete vehicleModels;
     delete appraisalCompany;
     delete appraiser;
+    delete properties;
 }
 
 void MainWindow::useTorvane(Torvane& evaluation)
@@ -214,7 +216,14 @@ void MainWindow::on_actionAppraisers_triggered()
     appraiser->show();
 }
 
-void MainWindow::on_actionOptions_triggered() { }
+void MainWindow::on_actionOptions_triggered()
+{
+    if (!properties) {
+        properties = new PropertiesWindow(this);
+        connect(properties, SIGNAL(documentPath_changed()), this, SLOT(on_documentDir_changed()));
+    }
+    properties->show();
+}
 
 void MainWindow::on_actionHistoryOfValues_triggered()
 {
