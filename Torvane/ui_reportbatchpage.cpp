@@ -1,8 +1,9 @@
 #include "ui_reportbatchpage.h"
 
+#include "pageheading.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,23 +19,9 @@
 
 void Ui_ReportBatchPage::setupUi(QWidget* page)
 {
-    QVBoxLayout* layout = qobject_cast<QVBoxLayout*>(page->layout());
-    if (!layout)
-        layout = new QVBoxLayout(page);
-
-    label_58 = new QLabel(page);
-    label_58->setObjectName(QStringLiteral("label_58"));
-    QFont titleFont;
-    titleFont.setPointSize(14);
-    titleFont.setBold(true);
-    label_58->setFont(titleFont);
-    layout->addWidget(label_58);
-
-    lineReportBatch = new QFrame(page);
-    lineReportBatch->setObjectName(QStringLiteral("lineReportBatch"));
-    lineReportBatch->setFrameShape(QFrame::HLine);
-    lineReportBatch->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(lineReportBatch);
+    QVBoxLayout* layout = PageHeading::layoutOf(page);
+    label_58 = PageHeading::addTitle(page, layout, "label_58");
+    lineReportBatch = PageHeading::addLine(page, layout, "lineReportBatch");
 
     templatesList = new QTableView(page);
     templatesList->setObjectName(QStringLiteral("templatesList"));

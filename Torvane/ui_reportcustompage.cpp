@@ -1,7 +1,8 @@
 #include "ui_reportcustompage.h"
 
+#include "pageheading.h"
+
 #include <QCoreApplication>
-#include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QIcon>
@@ -14,23 +15,9 @@
 
 void Ui_ReportCustomPage::setupUi(QWidget* page)
 {
-    QVBoxLayout* layout = qobject_cast<QVBoxLayout*>(page->layout());
-    if (!layout)
-        layout = new QVBoxLayout(page);
-
-    label_57 = new QLabel(page);
-    label_57->setObjectName(QStringLiteral("label_57"));
-    QFont titleFont;
-    titleFont.setPointSize(14);
-    titleFont.setBold(true);
-    label_57->setFont(titleFont);
-    layout->addWidget(label_57);
-
-    lineReportCustom = new QFrame(page);
-    lineReportCustom->setObjectName(QStringLiteral("lineReportCustom"));
-    lineReportCustom->setFrameShape(QFrame::HLine);
-    lineReportCustom->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(lineReportCustom);
+    QVBoxLayout* layout = PageHeading::layoutOf(page);
+    label_57 = PageHeading::addTitle(page, layout, "label_57");
+    lineReportCustom = PageHeading::addLine(page, layout, "lineReportCustom");
 
     QGridLayout* files = new QGridLayout();
     templateFile = new QLineEdit(page);

@@ -28,6 +28,8 @@ bool MainWindowFixture::start(const QStringList& templates, const QByteArray& bo
     config.setEvaluationDir(path(QStringLiteral("evaluations")));
     config.setDocumentDir(path(QStringLiteral("documents")));
     config.getLastLoadedFiles().clear();
+    // A busy machine runs the TLS handshakes of the sanitized build slowly.
+    config.setNetworkTimeout(120);
 
     storage = std::make_unique<EvaluationTagStorage>();
     tv = std::make_unique<Torvane>(*storage);

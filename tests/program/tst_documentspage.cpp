@@ -1,11 +1,12 @@
 #include "filedialogs.h"
 #include "mainwindowfixture.h"
-#include "viewclicks.h"
+#include "programtesting.h"
 
 #include "evaluation/agreement.h"
 #include "settings/config.h"
 
 #include <popupanswerer.h>
+#include <recordingappender.h>
 #include <templatesfixture.h>
 #include <widgettesting.h>
 
@@ -23,41 +24,17 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <TorvaLog/logger.h>
+
 #include <memory>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 namespace {
 
-const int waitMs = 30000;
+const int waitMs = 120000;
 const QByteArray body = "Договор <#НОМЕР_ДОГОВОРА#>";
 const QByteArray made = "Договор 7";
-
-void write(const QString& fileName, const QByteArray& bytes)
-{
-    QFile f(fileName);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray read(const QString& fileName)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Records the URLs the desktop is asked to open, for as long as it lives.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 } // namespace
 
@@ -88,13 +65,15 @@ private slots:
 private:
     // The window over a server offering these templates; waits for the list.
     bool start(const QStringList& templates);
-    // Clicks Generate and waits until the page is idle again.
-    bool generate();
+    // Clicks Generate and waits until the page is idle again; false on an
+    // error box, unless the test answers the boxes itself.
+    bool generate(bool ownAnswers = false);
     QList<bool> marks() const;
     QString folder() const { return fixture->path(QStringLiteral("documents/7- -")); }
     template <class T> T* child(const char* name) const { return fixture->child<T>(name); }
 
     QSslConfiguration defaultTls;
+    RecordingAppender log;
     std::unique_ptr<MainWindowFixture> fixture;
 };
 
@@ -102,10 +81,12 @@ void TestDocumentsPage::initTestCase()
 {
     QString error;
     QVERIFY2(MainWindowFixture::prepare(defaultTls, error), qPrintable(error));
+    Logger::registerAppender(&log);
 }
 
 void TestDocumentsPage::cleanupTestCase()
 {
+    Logger::removeAppender(&log);
     FileDialogs::setExistingDirectoryAnswer({});
     QSslConfiguration::setDefaultConfiguration(defaultTls);
 }
@@ -126,18 +107,48 @@ bool TestDocumentsPage::start(const QStringList& templates)
     timer.start();
     while (list->model()->rowCount() < templates.size() && timer.elapsed() < waitMs)
         QTest::qWait(10);
-    return list->model()->rowCount() == templates.size()
-        && WidgetTesting::showActive(*fixture->window);
+    if (list->model()->rowCount() != templates.size()) {
+        qWarning("templates list: %d rows after %lld ms, %d requests, %d refused handshakes",
+            list->model()->rowCount(), timer.elapsed(), int(fixture->server->requests().size()),
+            fixture->server->rejectedHandshakes());
+        for (const RecordingAppender::Record& record : log.records) {
+            if (record.message.contains(QLatin1String("ownload")))
+                qWarning("%s", qPrintable(record.message));
+        }
+        return false;
+    }
+    return WidgetTesting::showActive(*fixture->window);
 }
 
-bool TestDocumentsPage::generate()
+bool TestDocumentsPage::generate(bool ownAnswers)
 {
+    // An error box nobody expects ends the batch visibly instead of waiting
+    // for an answer.
+    QStringList unexpected;
+    std::unique_ptr<PopupAnswerer> answerer;
+    if (!ownAnswers) {
+        answerer = std::make_unique<PopupAnswerer>("QMessageBox", [&unexpected](QWidget* window) {
+            QMessageBox* box = qobject_cast<QMessageBox*>(window);
+            if (box && box->windowTitle() == QStringLiteral("Error")) {
+                unexpected << box->text();
+                box->close();
+            }
+        });
+    }
     QPushButton* button = child<QPushButton>("buttonBatchGenerate");
     QTest::mouseClick(button, Qt::LeftButton);
     QElapsedTimer timer;
     timer.start();
     while (!button->isEnabled() && timer.elapsed() < waitMs)
         QTest::qWait(10);
+    if (!unexpected.isEmpty()) {
+        for (const RecordingAppender::Record& record : log.records) {
+            if (record.message.contains(QLatin1String("failed")))
+                qWarning("%s", qPrintable(record.message));
+        }
+        qWarning("unexpected error: %s", qPrintable(unexpected.join(QLatin1Char(' '))));
+        return false;
+    }
     return button->isEnabled() && child<QProgressBar>("progressBatchGenerate")->isHidden();
 }
 
@@ -170,11 +181,11 @@ void TestDocumentsPage::listButtons()
 {
     QVERIFY(start({ "a.txt", "b.txt", "c.txt" }));
     QTableView* list = child<QTableView>("templatesList");
-    clickCheckBox(list, 1);
+    ProgramTesting::clickCheckBox(list, 1);
     QCOMPARE(marks(), QList<bool>({ true, false, true }));
     QTest::mouseClick(child<QPushButton>("unselTemplates"), Qt::LeftButton);
     QCOMPARE(marks(), QList<bool>({ false, false, false }));
-    clickCheckBox(list, 2);
+    ProgramTesting::clickCheckBox(list, 2);
     QCOMPARE(marks(), QList<bool>({ false, false, true }));
     QTest::mouseClick(child<QPushButton>("selTemplates"), Qt::LeftButton);
     QCOMPARE(marks(), QList<bool>({ true, true, true }));
@@ -188,8 +199,8 @@ void TestDocumentsPage::listButtons()
 void TestDocumentsPage::progressCountsEveryEntry()
 {
     QVERIFY(start({ "a.txt", "b.txt", "c.txt" }));
-    clickCheckBox(child<QTableView>("templatesList"), 0);
-    clickCheckBox(child<QTableView>("templatesList"), 2);
+    ProgramTesting::clickCheckBox(child<QTableView>("templatesList"), 0);
+    ProgramTesting::clickCheckBox(child<QTableView>("templatesList"), 2);
     QProgressBar* bar = child<QProgressBar>("progressBatchGenerate");
     bar->setValue(50);
     QList<int> shown;
@@ -201,7 +212,7 @@ void TestDocumentsPage::progressCountsEveryEntry()
     QVERIFY(generate());
     QCOMPARE(shown, QList<int>({ 0, 66, 100 }));
     QVERIFY(!QFile::exists(folder() + QStringLiteral("/a.txt")));
-    QCOMPARE(read(folder() + QStringLiteral("/b.txt")), made);
+    QCOMPARE(ProgramTesting::readFile(folder() + QStringLiteral("/b.txt")), made);
     QVERIFY(!QFile::exists(folder() + QStringLiteral("/c.txt")));
 }
 
@@ -263,8 +274,8 @@ void TestDocumentsPage::overwrite()
 
     QVERIFY(start({ "a.txt", "b.txt", "c.txt" }));
     QVERIFY(QDir().mkpath(folder()));
-    write(folder() + QStringLiteral("/a.txt"), "old");
-    write(folder() + QStringLiteral("/c.txt"), "old");
+    QVERIFY(ProgramTesting::writeFile(folder() + QStringLiteral("/a.txt"), "old"));
+    QVERIFY(ProgramTesting::writeFile(folder() + QStringLiteral("/c.txt"), "old"));
     if (ask)
         QTest::mouseClick(
             child<QCheckBox>("askOverrideDocument"), Qt::LeftButton, {}, QPoint(5, 5));
@@ -276,9 +287,9 @@ void TestDocumentsPage::overwrite()
 
     QVERIFY(generate());
     QCOMPARE(answerer.count(), questions);
-    QCOMPARE(read(folder() + QStringLiteral("/a.txt")), existing);
-    QCOMPARE(read(folder() + QStringLiteral("/b.txt")), made);
-    QCOMPARE(read(folder() + QStringLiteral("/c.txt")), existing);
+    QCOMPARE(ProgramTesting::readFile(folder() + QStringLiteral("/a.txt")), existing);
+    QCOMPARE(ProgramTesting::readFile(folder() + QStringLiteral("/b.txt")), made);
+    QCOMPARE(ProgramTesting::readFile(folder() + QStringLiteral("/c.txt")), existing);
 
     // The next batch asks again.
     if (ask && questions == 1) {
@@ -304,7 +315,7 @@ void TestDocumentsPage::openWhenDone()
         QList<QUrl>({ QUrl::fromLocalFile(docs + QStringLiteral("/a.txt")),
             QUrl::fromLocalFile(docs + QStringLiteral("/b.txt")) }));
     QCOMPARE(catcher.urls.last().toLocalFile(), docs + QStringLiteral("/b.txt"));
-    QCOMPARE(read(catcher.urls.last().toLocalFile()), made);
+    QCOMPARE(ProgramTesting::readFile(catcher.urls.last().toLocalFile()), made);
 }
 
 void TestDocumentsPage::openAndChangeFolder()
@@ -350,44 +361,44 @@ void TestDocumentsPage::failingTemplateShowsError()
         window->close();
     });
 
-    QVERIFY(generate());
+    QVERIFY(generate(true));
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(answerer.titles, QStringList { "Error" });
     QCOMPARE(answerer.texts, QStringList { "Unable to get template" });
     QCOMPARE(parent, fixture->window);
-    QCOMPARE(read(folder() + QStringLiteral("/a.txt")), made);
+    QCOMPARE(ProgramTesting::readFile(folder() + QStringLiteral("/a.txt")), made);
     QVERIFY(!QFile::exists(folder() + QStringLiteral("/b.txt")));
     QVERIFY(!QFile::exists(folder() + QStringLiteral("/c.txt")));
 
     // The error was cleared: a good batch shows nothing.
     fixture->server->addRoute(
         TemplatesFixture::basePath() + QStringLiteral("/b.txt"), StubReply::ok(body));
-    QVERIFY(generate());
+    QVERIFY(generate(true));
     QCOMPARE(answerer.count(), 1);
-    QCOMPARE(read(folder() + QStringLiteral("/c.txt")), made);
+    QCOMPARE(ProgramTesting::readFile(folder() + QStringLiteral("/c.txt")), made);
 }
 
 void TestDocumentsPage::folderCannotBeCreated()
 {
     QVERIFY(start({ "a.txt" }));
     const QString file = fixture->path(QStringLiteral("plain file"));
-    write(file, "x");
+    QVERIFY(ProgramTesting::writeFile(file, "x"));
     child<QLineEdit>("targetDocDirectory")->setText(file);
     PopupAnswerer answerer("QMessageBox");
 
-    QVERIFY(generate());
+    QVERIFY(generate(true));
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(answerer.titles, QStringList { "Error" });
     QVERIFY2(answerer.texts.first().contains(file + QStringLiteral("/7- -")),
         qPrintable(answerer.texts.first()));
-    QCOMPARE(read(file), QByteArray("x"));
+    QCOMPARE(ProgramTesting::readFile(file), QByteArray("x"));
 }
 
 void TestDocumentsPage::refreshKeepsMarksOnFailure()
 {
     QVERIFY(start({ "a.txt", "b.txt" }));
     QTableView* list = child<QTableView>("templatesList");
-    clickCheckBox(list, 0);
+    ProgramTesting::clickCheckBox(list, 0);
     QSignalSpy changed(list->model(), &QAbstractItemModel::layoutChanged);
 
     fixture->server->addRoute(TemplatesFixture::listPath(), StubReply::serverError());
@@ -441,8 +452,7 @@ void TestDocumentsPage::closingWhileBatchRuns()
     QStringList written = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(written, documents);
     for (const QString& name : documents)
-        QCOMPARE(read(folder() + QLatin1Char('/') + name), made);
-    Config::getInstance().setNetworkTimeout(0);
+        QCOMPARE(ProgramTesting::readFile(folder() + QLatin1Char('/') + name), made);
 }
 
 QTEST_MAIN(TestDocumentsPage)

@@ -1,5 +1,6 @@
 #include "filedialogs.h"
 #include "mainwindowfixture.h"
+#include "programtesting.h"
 
 #include "evaluation/agreement.h"
 #include "evaluation/evaluationtagstorage.h"
@@ -51,12 +52,6 @@ struct DialogScript {
         };
     }
 };
-
-QByteArray read(const QString& fileName)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // An approach that lets the test act while the evaluation file is written.
 class SavingApproach : public FakeApproach {
@@ -486,11 +481,8 @@ void TestFileCommands::failedLoad()
 
     QVERIFY(QDir(fixture->dir->path()).mkpath(QStringLiteral("bad")));
     const QString bad = path(QStringLiteral("bad/broken #1.kmd"));
-    if (!content.isEmpty()) {
-        QFile f(bad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
+    if (!content.isEmpty())
+        QVERIFY(ProgramTesting::writeFile(bad, content));
     PopupAnswerer answerer("QMessageBox");
     if (fromRecent) {
         QVERIFY(QMetaObject::invokeMethod(window, "loadFile", Q_ARG(QString, bad)));
@@ -505,7 +497,7 @@ void TestFileCommands::failedLoad()
         qPrintable(answerer.texts.first()));
     QCOMPARE(title(), QStringLiteral("Kelmora"));
     QCOMPARE(Config::getInstance().getLastLoadedFiles(), recent);
-    QCOMPARE(read(bad), content);
+    QCOMPARE(ProgramTesting::readFile(bad), content);
     QString number;
     QCOMPARE(tv->getAgreement().getNumber(number), QString());
     // The folder stays that of the good file, and the evaluation is new: Save
@@ -515,7 +507,7 @@ void TestFileCommands::failedLoad()
     const int saveDialogs = saveDialog.calls.size();
     action("actionSave")->trigger();
     QCOMPARE(saveDialog.calls.size(), saveDialogs + 1);
-    QCOMPARE(read(bad), content);
+    QCOMPARE(ProgramTesting::readFile(bad), content);
 }
 
 void TestFileCommands::failedSave_data()
@@ -535,7 +527,7 @@ void TestFileCommands::failedSave()
     const QString file = locked + QStringLiteral("/old.kmd");
     tv->getAgreement().setNumber(QStringLiteral("old"));
     QVERIFY(saveAs(file));
-    const QByteArray before = read(file);
+    const QByteArray before = ProgramTesting::readFile(file);
     const QStringList recent = Config::getInstance().getLastLoadedFiles();
     tv->getAgreement().setNumber(QStringLiteral("new"));
     modify();
@@ -568,7 +560,7 @@ void TestFileCommands::failedSave()
         saveDialog.calls.size(), saveDialogs + (how == QLatin1String("actionSave_as") ? 1 : 0));
     QCOMPARE(answerer.titles.last(), QStringLiteral("Error"));
     QVERIFY2(answers.last().contains(QDir::toNativeSeparators(file)), qPrintable(answers.last()));
-    QCOMPARE(read(file), before);
+    QCOMPARE(ProgramTesting::readFile(file), before);
     QCOMPARE(title(), QStringLiteral("Kelmora: old.kmd"));
     QCOMPARE(Config::getInstance().getLastLoadedFiles(), recent);
     // The prompt's failed save cancels New.

@@ -1,3 +1,4 @@
+#include "programtesting.h"
 #include "templateslistmodel.h"
 #include "templatestodocumentsbatchw.h"
 
@@ -12,8 +13,6 @@
 #include <templatesfixture.h>
 #include <testca.h>
 #include <widgettesting.h>
-
-#include "viewclicks.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -35,19 +34,6 @@ Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 namespace {
 
 const int waitMs = 30000;
-
-void write(const QString& fileName, const QByteArray& bytes)
-{
-    QFile f(fileName);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray read(const QString& fileName)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QList<bool> marks(const TemplatesListModel& model)
 {
@@ -76,19 +62,6 @@ PopupAnswerer::Answer press(QMessageBox::StandardButton button)
             window->close();
     };
 }
-
-// Records the URLs the desktop is asked to open, for as long as it lives.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 } // namespace
 
@@ -157,7 +130,7 @@ QString TestTemplatesBatchW::templatesFolder(const QStringList& templateNames)
     const QString folder = dir->filePath(QStringLiteral("templates"));
     QDir().mkpath(folder);
     for (const QString& name : templateNames)
-        write(folder + QLatin1Char('/') + name, "Договор <#НОМЕР_ДОГОВОРА#>");
+        ProgramTesting::writeFile(folder + QLatin1Char('/') + name, "Договор <#НОМЕР_ДОГОВОРА#>");
     return folder;
 }
 
@@ -251,7 +224,7 @@ void TestTemplatesBatchW::clickOnCheckBoxFlips()
     QVERIFY(WidgetTesting::showActive(view));
 
     const QModelIndex second = model.index(1, 0);
-    clickCheckBox(&view, 1);
+    ProgramTesting::clickCheckBox(&view, 1);
     QCOMPARE(marks(model), QList<bool>({ true, false }));
 
     // The name itself is neither selected nor edited.
@@ -394,7 +367,8 @@ void TestTemplatesBatchW::finishedDocumentsOpen()
         QList<QUrl>({ QUrl::fromLocalFile(folder + QStringLiteral("/a.txt")),
             QUrl::fromLocalFile(folder + QStringLiteral("/b.txt")) }));
     QCOMPARE(catcher.urls.first().toLocalFile(), folder + QStringLiteral("/a.txt"));
-    QCOMPARE(read(catcher.urls.last().toLocalFile()), QString("Договор 7").toUtf8());
+    QCOMPARE(
+        ProgramTesting::readFile(catcher.urls.last().toLocalFile()), QString("Договор 7").toUtf8());
 }
 
 void TestTemplatesBatchW::batchAsksOnceForAll_data()
@@ -419,8 +393,8 @@ void TestTemplatesBatchW::batchAsksOnceForAll()
     const QString base = dir->filePath(QStringLiteral("documents"));
     const QString folder = base + QStringLiteral("/7- -");
     QVERIFY(QDir().mkpath(folder));
-    write(folder + QStringLiteral("/a.txt"), "old");
-    write(folder + QStringLiteral("/c.txt"), "old");
+    QVERIFY(ProgramTesting::writeFile(folder + QStringLiteral("/a.txt"), "old"));
+    QVERIFY(ProgramTesting::writeFile(folder + QStringLiteral("/c.txt"), "old"));
 
     PopupAnswerer answerer("QMessageBox", press(button));
     TemplatesToDocumentsBatchW batch;
@@ -431,9 +405,10 @@ void TestTemplatesBatchW::batchAsksOnceForAll()
 
     QCOMPARE(batch.err.code(), ErrorInfo::NO_ERROR);
     QCOMPARE(answerer.count(), 1);
-    QCOMPARE(read(folder + QStringLiteral("/a.txt")), kept);
-    QCOMPARE(read(folder + QStringLiteral("/b.txt")), QString("Договор 7").toUtf8());
-    QCOMPARE(read(folder + QStringLiteral("/c.txt")), kept);
+    QCOMPARE(ProgramTesting::readFile(folder + QStringLiteral("/a.txt")), kept);
+    QCOMPARE(
+        ProgramTesting::readFile(folder + QStringLiteral("/b.txt")), QString("Договор 7").toUtf8());
+    QCOMPARE(ProgramTesting::readFile(folder + QStringLiteral("/c.txt")), kept);
 }
 
 QTEST_MAIN(TestTemplatesBatchW)
