@@ -39,6 +39,9 @@ void loadTranslation(
 
 int Startup::run(int& argc, char** argv, const WindowFactory& makeWindow)
 {
+    // The comparative plug-in's site browser runs Qt WebEngine, which shares
+    // its GL contexts only when this is set before the application object.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Application application(argc, argv);
     // The settings store and the per-user folders are named after these.
     QCoreApplication::setOrganizationName(Config::organizationName());

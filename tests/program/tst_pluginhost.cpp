@@ -86,7 +86,10 @@ void TestPluginHost::loadsComparativeThenCostOntoTheirPages()
         (QStringList { "analogix Link \"pageAnalogix\" \"MainWindow\"", "analogix useUpdater",
             "analogix getWidget", "libanalogix.so\"",
             "expendix Link \"pageExpendix\" \"MainWindow\"", "expendix useUpdater",
-            "expendix getWidget", "libexpendix.so\"" }));
+            "expendix getWidget", "libexpendix.so\"",
+            // Taking up the evaluation ends by filling the pages: the cost
+            // plug-in before the comparative one.
+            "expendix fill", "analogix fill" }));
     QVERIFY(program.window->isApproach(ANALOGIXARE));
     QVERIFY(program.window->isApproach(EXPENDIX));
     QVERIFY(program.tv.isApproach(ANALOGIXARE));
@@ -123,12 +126,12 @@ void TestPluginHost::faultyPluginsStayUnregistered_data()
 
     // The missing file is only logged; the cost plug-in loads all the same.
     QTest::newRow("missing file") << "costonly" << false << true << false << true
-                                  << (QStringList(costCalls) << "libexpendix.so\"")
+                                  << (QStringList(costCalls) << "libexpendix.so\"" << "expendix fill")
                                   << QStringList { "Equipment and repair", "Cost approach",
                                          "Harmonization of approaches" };
     // An object without the interface is neither linked nor registered.
     QTest::newRow("no interface") << "nointerface" << false << true << false << true
-                                  << (QStringList(costCalls) << "libexpendix.so\"")
+                                  << (QStringList(costCalls) << "libexpendix.so\"" << "expendix fill")
                                   << QStringList { "Equipment and repair", "Cost approach",
                                          "Harmonization of approaches" };
     // Without a widget the plug-in stays linked, so the evaluation knows its
@@ -138,7 +141,7 @@ void TestPluginHost::faultyPluginsStayUnregistered_data()
                                << (QStringList { "analogix Link \"pageAnalogix\" \"MainWindow\"",
                                        "analogix useUpdater", "analogix getWidget",
                                        "libanalogix.so\"" }
-                                      << costCalls)
+                                      << costCalls << "analogix fill")
                                << QStringList { "Equipment and repair", "Cost approach",
                                       "Comparative approach", "Harmonization of approaches" };
 }
