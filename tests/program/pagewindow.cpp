@@ -1,0 +1,125 @@
+#include "pagewindow.h"
+
+#include "evaluation/evaluationtagstorage.h"
+#include "evaluation/torvane.h"
+
+#include <QProcess>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QWidget>
+
+PageWindow::PageWindow(const std::function<void(Torvane&)>& before)
+    : store(new EvaluationTagStorage)
+    , tv(new Torvane(*store))
+{
+    // No plug-in: the folder holds none.
+    MainWindow::setPluginFolder(dir.filePath(QStringLiteral("plugins")));
+    main.reset(new MainWindow);
+    tv->clear();
+    if (before)
+        before(*tv);
+    main->useTorvane(*tv);
+    if (!hasAggregates())
+        fill();
+}
+
+PageWindow::~PageWindow()
+{
+    main.reset();
+    tv.reset();
+    store.reset();
+}
+
+QWidget* PageWindow::widget(const char* name) const
+{
+    return find<QWidget>(name);
+}
+
+void PageWindow::show(const char* page) const
+{
+    find<QStackedWidget>("stackedWidget")->setCurrentWidget(widget(page));
+}
+
+bool PageWindow::invoke(const char* slot) const
+{
+    return QMetaObject::invokeMethod(main.get(), slot, Qt::DirectConnection);
+}
+
+bool PageWindow::hasAggregates() const
+{
+    return main->metaObject()->indexOfMethod("fillInputFields()") >= 0;
+}
+
+bool PageWindow::isModified() const
+{
+    bool modified = false;
+    if (hasAggregates()) {
+        QMetaObject::invokeMethod(main.get(), "isModifiedInputFields", Qt::DirectConnection,
+            Q_RETURN_ARG(bool, modified));
+        return modified;
+    }
+    for (const char* section : { "isModifiedVehicle", "isModifiedEquipment", "isModifiedHarmonization" }) {
+        bool answer = false;
+        QMetaObject::invokeMethod(main.get(), section, Qt::DirectConnection, Q_RETURN_ARG(bool, answer));
+        modified = modified || answer;
+    }
+    return modified;
+}
+
+void PageWindow::fill() const
+{
+    if (hasAggregates()) {
+        invoke("fillInputFields");
+        return;
+    }
+    // Until the window fills all pages itself: the handlers that a fill must
+    // keep quiet are those of the three vehicle lists.
+    QSignalBlocker type(find<QWidget>("vehicleType"));
+    QSignalBlocker brand(find<QWidget>("vehicleBrand"));
+    QSignalBlocker model(find<QWidget>("vehicleModel"));
+    for (const char* section : { "fillVehicle", "fillEquipment", "fillHarmonization" })
+        invoke(section);
+}
+
+void PageWindow::read() const
+{
+    if (hasAggregates()) {
+        invoke("readInputFields");
+        return;
+    }
+    for (const char* section : { "readVehicle", "readEquipment", "readHarmonization" })
+        invoke(section);
+}
+
+QString PageWindow::save(const QString& name)
+{
+    read();
+    const QString file = dir.filePath(name);
+    tv->save(file);
+    return file;
+}
+
+void PageWindow::reopen(const QString& file) const
+{
+    if (hasAggregates()) {
+        QMetaObject::invokeMethod(main.get(), "loadFile", Qt::DirectConnection, Q_ARG(QString, file));
+        return;
+    }
+    tv->load(file);
+    fill();
+}
+
+QMap<QString, QString> PageWindow::tags(const QString& file)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), { QStringLiteral("-p"), file, QStringLiteral("tag_list.txt") });
+    unzip.waitForFinished();
+    QMap<QString, QString> found;
+    const QStringList lines = QString::fromUtf8(unzip.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            found.insert(line.left(equals), line.mid(equals + 1));
+    }
+    return found;
+}
