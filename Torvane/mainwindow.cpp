@@ -13,6 +13,8 @@
 #include "fieldcompletermodel.h"
 #include "fieldcompleterwindow.h"
 #include "harmonizationtablemodel.h"
+#include "propertieswindow.h"
+#include "templateslistmodel.h"
 #include "torvanemodel.h"
 #include "treeitemtm.h"
 #include "vehiclebrandwindow.h"
@@ -26,6 +28,7 @@
 #include "evaluation/torvane.h"
 #include "settings/config.h"
 
+#include <QCheckBox>
 #include <QCompleter>
 #include <QHeaderView>
 #include <QIcon>
@@ -42,6 +45,7 @@ MainWindow::MainWindow(QWidget* parent)
     , ui(new Ui_MainWindow)
     , ___tv(nullptr)
     , tvM(new TorvaneModel(this))
+    , tlM(new TemplatesListModel(this))
     , eqAddM(new EquipmentTableModel(this))
     , eqDelM(new EquipmentTableModel(this))
     , eqReplM(new EquipmentTableModel(this))
@@ -77,6 +81,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     // Bank editors register bac with their listeners here.
     // Date ceilings, owner kind tabs and the table views are set here by their pages.
+    ui->templatesList->setModel(tlM);
     ui->inspectionCertificateDate->setNullAsToday(true);
 
     const std::pair<QTableView*, QAbstractItemModel*> tables[] = { { ui->tableAppendEquipment, eqAddM },
@@ -110,7 +115,12 @@ MainWindow::MainWindow(QWidget* parent)
     ui->mainToolBar->addSeparator();
     ui->mainToolBar->addAction(ui->actionOptions);
 
-    // The document batch is connected here by the documents page.
+    connect(&batch, &TemplatesToDocumentsBatch::progress, this,
+        &MainWindow::on_batchGenerate_progressed);
+    connect(&batch, qOverload<>(&TemplatesToDocumentsBatch::done), this,
+        &MainWindow::on_batchGenerate_done);
+    batch.setAsk(ui->askOverrideDocument->isChecked());
+    batch.setOpen(ui->autoOpenDocuments->isChecked());
 
     M.setWindowTitle(windowTitle());
     automated = false;
@@ -118,17 +128,18 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    disconnect(&batch, nullptr, this, nullptr);
     // A history model lets go of its field when it goes, so it must go
     // first.
     for (QCompleter* completer : findChildren<QCompleter*>()) {
         if (qobject_cast<FieldCompleterModel*>(completer->model()))
             delete completer;
     }
-    // The document batch is disconnected here by the documents page.
     unloadPlugins();
     delete ui;
     delete bac;
     delete tvM;
+    delete tlM;
     delete eqAddM;
     delete eqDelM;
     delete eqReplM;
@@ -138,6 +149,7 @@ MainWindow::~MainWindow()
     delete vehicleModels;
     delete appraisalCompany;
     delete appraiser;
+    delete properties;
 }
 
 void MainWindow::useTorvane(Torvane& evaluation)
@@ -151,8 +163,9 @@ void MainWindow::useTorvane(Torvane& evaluation)
     eqReplM->setTorvane(evaluation, REPLACE);
     criterianM->setTorvane(evaluation);
     harmonizationM->setTorvane(evaluation);
-    // The catalogs, the templates list and the pages are filled here.
     fillCatalogs();
+    fillTemplatesList();
+    fillInputFields();
     prepareCatalogUpdater();
 }
 
@@ -201,7 +214,8 @@ void MainWindow::readSettings()
     restoreGeometry(geometry.toByteArray());
     restoreState(state.toByteArray(), 0);
     ui->mainToolBar->show();
-    // The documents page shows the documents folder here.
+    QString documents;
+    ui->targetDocDirectory->setText(Config::getInstance().getDocumentDir(documents));
     templatesDir = Config::getInstance()
                        .getCatalogServerUrl(QStringLiteral("/cgi-bin/TemplatesList.cgi"))
                        .toString();
@@ -257,7 +271,14 @@ void MainWindow::on_actionAppraisers_triggered()
     appraiser->show();
 }
 
-void MainWindow::on_actionOptions_triggered() { }
+void MainWindow::on_actionOptions_triggered()
+{
+    if (!properties) {
+        properties = new PropertiesWindow(this);
+        connect(properties, SIGNAL(documentPath_changed()), this, SLOT(on_documentDir_changed()));
+    }
+    properties->show();
+}
 
 void MainWindow::on_actionHistoryOfValues_triggered()
 {
@@ -274,7 +295,7 @@ void MainWindow::on_actionAbout_triggered()
 
 void MainWindow::on_actionStartWindow_triggered()
 {
-    // showStartWindow(false) comes with the start window.
+    showStartWindow(false);
 }
 
 void MainWindow::on_actionToolbar_triggered()
@@ -284,7 +305,7 @@ void MainWindow::on_actionToolbar_triggered()
 
 void MainWindow::on_actionCalculation_triggered()
 {
-    // All pages are read back here first.
+    readInputFields();
     Money cost;
     ___tv->getHarmonization().getCost(cost);
     QString text;
@@ -299,7 +320,8 @@ void MainWindow::on_actionExit_triggered()
 
 void MainWindow::on_documentDir_changed()
 {
-    // The documents page shows Config's documents folder here.
+    QString documents;
+    ui->targetDocDirectory->setText(Config::getInstance().getDocumentDir(documents));
 }
 
 void MainWindow::on_treeView_clicked(const QModelIndex& index)
@@ -334,15 +356,15 @@ void MainWindow::on_treeView_clicked(const QModelIndex& index)
         page = ui->pageEquipment;
         break;
     case COSTAPPROACHPAGE:
-        // All pages are read back here first.
+        readInputFields();
         page = ui->pageExpendix;
         break;
     case COMPAREAPPROACHPAGE:
-        // All pages are read back here first.
+        readInputFields();
         page = ui->pageAnalogix;
         break;
     case HARMONIZATIONPAGE:
-        // All pages are read back, then the harmonization page refilled here.
+        readInputFields();
         fillHarmonization();
         page = ui->pageApproachHarm;
         break;

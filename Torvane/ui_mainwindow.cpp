@@ -144,6 +144,8 @@ void Ui_MainWindow::setupUi(QMainWindow* mainWindow)
         = makePage(stackedWidget, "pageNotImplemented", verticalLayoutNotImplemented);
     label_NA = makeLabel(pageNotImplemented, verticalLayoutNotImplemented, "label_NA");
 
+    Ui_ReportCustomPage::setupUi(pageReportCustom);
+    Ui_ReportBatchPage::setupUi(pageReportBatch);
     Ui_VehiclePage::setupUi(pageVehicle);
     Ui_EquipmentPage::setupUi(pageEquipment);
     Ui_ApproachHarmPage::setupUi(pageApproachHarm);
