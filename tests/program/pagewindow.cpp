@@ -4,7 +4,6 @@
 #include "evaluation/torvane.h"
 
 #include <QProcess>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QWidget>
 
@@ -19,8 +18,6 @@ PageWindow::PageWindow(const std::function<void(Torvane&)>& before)
     if (before)
         before(*tv);
     main->useTorvane(*tv);
-    if (!hasAggregates())
-        fill();
 }
 
 PageWindow::~PageWindow()
@@ -45,50 +42,22 @@ bool PageWindow::invoke(const char* slot) const
     return QMetaObject::invokeMethod(main.get(), slot, Qt::DirectConnection);
 }
 
-bool PageWindow::hasAggregates() const
-{
-    return main->metaObject()->indexOfMethod("fillInputFields()") >= 0;
-}
-
 bool PageWindow::isModified() const
 {
     bool modified = false;
-    if (hasAggregates()) {
-        QMetaObject::invokeMethod(main.get(), "isModifiedInputFields", Qt::DirectConnection,
-            Q_RETURN_ARG(bool, modified));
-        return modified;
-    }
-    for (const char* section : { "isModifiedVehicle", "isModifiedEquipment", "isModifiedHarmonization" }) {
-        bool answer = false;
-        QMetaObject::invokeMethod(main.get(), section, Qt::DirectConnection, Q_RETURN_ARG(bool, answer));
-        modified = modified || answer;
-    }
+    QMetaObject::invokeMethod(main.get(), "isModifiedInputFields", Qt::DirectConnection,
+        Q_RETURN_ARG(bool, modified));
     return modified;
 }
 
 void PageWindow::fill() const
 {
-    if (hasAggregates()) {
-        invoke("fillInputFields");
-        return;
-    }
-    // Until the window fills all pages itself: the handlers that a fill must
-    // keep quiet are those of the three vehicle lists.
-    QSignalBlocker type(find<QWidget>("vehicleType"));
-    QSignalBlocker brand(find<QWidget>("vehicleBrand"));
-    QSignalBlocker model(find<QWidget>("vehicleModel"));
-    for (const char* section : { "fillVehicle", "fillEquipment", "fillHarmonization" })
-        invoke(section);
+    invoke("fillInputFields");
 }
 
 void PageWindow::read() const
 {
-    if (hasAggregates()) {
-        invoke("readInputFields");
-        return;
-    }
-    for (const char* section : { "readVehicle", "readEquipment", "readHarmonization" })
-        invoke(section);
+    invoke("readInputFields");
 }
 
 QString PageWindow::save(const QString& name)
@@ -101,12 +70,7 @@ QString PageWindow::save(const QString& name)
 
 void PageWindow::reopen(const QString& file) const
 {
-    if (hasAggregates()) {
-        QMetaObject::invokeMethod(main.get(), "loadFile", Qt::DirectConnection, Q_ARG(QString, file));
-        return;
-    }
-    tv->load(file);
-    fill();
+    QMetaObject::invokeMethod(main.get(), "loadFile", Qt::DirectConnection, Q_ARG(QString, file));
 }
 
 QMap<QString, QString> PageWindow::tags(const QString& file)

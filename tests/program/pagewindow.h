@@ -45,8 +45,6 @@ public:
     static QMap<QString, QString> tags(const QString& file);
 
 private:
-    bool hasAggregates() const;
-
     QTemporaryDir dir;
     std::unique_ptr<EvaluationTagStorage> store;
     std::unique_ptr<Torvane> tv;
