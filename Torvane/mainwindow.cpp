@@ -7,8 +7,12 @@
 #include "bankaccountautocompleter.h"
 #include "bankcatalogwindow.h"
 #include "catalogupdater.h"
+#include "criteriontablemodel.h"
 #include "dialogresources.h"
+#include "equipmenttablemodel.h"
+#include "fieldcompletermodel.h"
 #include "fieldcompleterwindow.h"
+#include "harmonizationtablemodel.h"
 #include "propertieswindow.h"
 #include "templateslistmodel.h"
 #include "torvanemodel.h"
@@ -25,10 +29,13 @@
 #include "settings/config.h"
 
 #include <QCheckBox>
+#include <QCompleter>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeView>
@@ -39,6 +46,11 @@ MainWindow::MainWindow(QWidget* parent)
     , ___tv(nullptr)
     , tvM(new TorvaneModel(this))
     , tlM(new TemplatesListModel(this))
+    , eqAddM(new EquipmentTableModel(this))
+    , eqDelM(new EquipmentTableModel(this))
+    , eqReplM(new EquipmentTableModel(this))
+    , criterianM(new CriterionTableModel(this))
+    , harmonizationM(new HarmonizationTableModel(this))
     , bac(new BankAccountAutoCompleter())
     , banks(nullptr)
     , vehicleBrands(nullptr)
@@ -70,8 +82,28 @@ MainWindow::MainWindow(QWidget* parent)
     // Bank editors register bac with their listeners here.
     // Date ceilings, owner kind tabs and the table views are set here by their pages.
     ui->templatesList->setModel(tlM);
+    ui->inspectionCertificateDate->setNullAsToday(true);
+
+    const std::pair<QTableView*, QAbstractItemModel*> tables[] = { { ui->tableAppendEquipment, eqAddM },
+        { ui->tableRemoveEquipment, eqDelM }, { ui->tableReplaceEquipment, eqReplM },
+        { ui->tableCriterion, criterianM }, { ui->tableHarmonization, harmonizationM } };
+    for (const auto& table : tables) {
+        table.first->setModel(table.second);
+        table.first->setSelectionMode(QAbstractItemView::SingleSelection);
+        table.first->verticalHeader()->hide();
+    }
+    ui->tableAppendEquipment->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    ui->tableRemoveEquipment->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    ui->tableHarmonization->setSelectionMode(QAbstractItemView::NoSelection);
+    for (QTableView* view : { ui->tableAppendEquipment, ui->tableRemoveEquipment, ui->tableReplaceEquipment,
+             ui->tableCriterion, ui->tableHarmonization })
+        view->resizeColumnsToContents();
+    ui->tableCriterion->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ui->tableHarmonization->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    connect(criterianM, &CriterionTableModel::criterionChanged, this, &MainWindow::on_harmonizedCost_changed);
 
     ui->stackedWidget->setCurrentWidget(ui->pageAgreement);
+    ui->equipmentTab->setCurrentWidget(ui->tabRemoveEquipment);
 
     initCompleters();
 
@@ -97,11 +129,20 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     disconnect(&batch, nullptr, this, nullptr);
+    // A history model lets go of its field when it goes, so it must go
+    // first.
+    for (QCompleter* completer : findChildren<QCompleter*>()) {
+        if (qobject_cast<FieldCompleterModel*>(completer->model()))
+            delete completer;
+    }
     unloadPlugins();
     delete ui;
     delete bac;
     delete tvM;
     delete tlM;
+    delete eqAddM;
+    delete eqDelM;
+    delete eqReplM;
     delete catalogUpdater;
     delete banks;
     delete vehicleBrands;
@@ -117,8 +158,12 @@ void MainWindow::useTorvane(Torvane& evaluation)
     loadPlugins();
     tvM->setTorvane(evaluation);
     ui->treeView->expandAll();
-    // The equipment and harmonization models take the evaluation here; then
-    // the catalogs are filled.
+    eqAddM->setTorvane(evaluation, APPEND);
+    eqDelM->setTorvane(evaluation, REMOVE);
+    eqReplM->setTorvane(evaluation, REPLACE);
+    criterianM->setTorvane(evaluation);
+    harmonizationM->setTorvane(evaluation);
+    fillCatalogs();
     fillTemplatesList();
     fillInputFields();
     prepareCatalogUpdater();
@@ -128,6 +173,10 @@ void MainWindow::clearTorvane()
 {
     catalogUpdater->clear();
     tvM->clearTorvane();
+    eqAddM->clearTorvane();
+    eqDelM->clearTorvane();
+    eqReplM->clearTorvane();
+    criterianM->clearTorvane();
     ___tv = nullptr;
 }
 
@@ -141,7 +190,7 @@ void MainWindow::prepareCatalogUpdater()
     catalogUpdater->addCatalogSource(new VehicleCatalogSource(this));
     catalogUpdater->addCatalogSource(new PeopleCatalogSource(this));
     catalogUpdater->addCatalogSource(new BankCatalogSourceRBC(this));
-    // update_done() is connected to the vehicle page's catalog reload here.
+    connect(catalogUpdater, &CatalogUpdater::update_done, this, &MainWindow::on_someCatalogs_imported);
 }
 
 void MainWindow::initCompleters()
@@ -149,6 +198,12 @@ void MainWindow::initCompleters()
     // The agreement and vehicle pages give their history fields here, in the
     // order agreeLocation, evaluationGoal, evaluationUsage,
     // evaluationResultLimits, vehicleColor, vehicleLocation.
+    // The field owns its completer and the completer its history, so both go
+    // with the window.
+    for (QLineEdit* field : { ui->vehicleColor, ui->vehicleLocation }) {
+        field->setCompleter(new QCompleter(field));
+        field->completer()->setModel(new FieldCompleterModel(field->objectName(), field, field->completer()));
+    }
 }
 
 void MainWindow::readSettings()
@@ -191,7 +246,7 @@ void MainWindow::on_actionVehicle_models_triggered()
 {
     if (!vehicleModels) {
         vehicleModels = new VehicleModelWindow(this);
-        // imported() is connected to the vehicle page's catalog reload here.
+        connect(vehicleModels, &VehicleModelWindow::imported, this, &MainWindow::on_vehicleCatalog_imported);
     }
     vehicleModels->show();
 }
@@ -255,8 +310,7 @@ void MainWindow::on_actionCalculation_triggered()
     ___tv->getHarmonization().getCost(cost);
     QString text;
     cost.toString(text, Money::SIMPLEDIGITAL);
-    // The harmonization page shows the text in costHarmonized.
-    Q_UNUSED(text)
+    ui->costHarmonized->setText(text);
 }
 
 void MainWindow::on_actionExit_triggered()
@@ -311,7 +365,7 @@ void MainWindow::on_treeView_clicked(const QModelIndex& index)
         break;
     case HARMONIZATIONPAGE:
         readInputFields();
-        // The harmonization page is refilled here.
+        fillHarmonization();
         page = ui->pageApproachHarm;
         break;
     case BATCHREPORTPAGE:

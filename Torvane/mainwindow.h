@@ -14,12 +14,17 @@ class AppraiserWindow;
 class BankAccountAutoCompleter;
 class BankCatalogWindow;
 class CatalogUpdater;
+class CriterionTableModel;
+class EquipmentTableModel;
 class FieldCompleterWindow;
+class HarmonizationTableModel;
 class PluginApproachInterface;
 class PropertiesWindow;
-class TemplatesListModel;
 class QCloseEvent;
+class QComboBox;
+class TemplatesListModel;
 class QLineEdit;
+class QTableView;
 class QWidget;
 class Torvane;
 class TorvaneModel;
@@ -140,14 +145,53 @@ private slots:
     // customer and owner
 
     // vehicle
+    void fillVehicle();
+    void readVehicle();
+    bool isModifiedVehicle();
+    void fillCatalogs();
+    void fillVehicleCatalogs();
+    void fillVehicleTypeRelatedPopup(int vehicleType, bool isForce);
+    void fillVehicleBrandRelatedPopup(int vehicleBrand, bool isForce);
+    void setLookupIndex(QComboBox* combo, int id);
+    int getLookupIdent(QComboBox* combo);
+    void on_vehicleType_currentIndexChanged(int index);
+    void on_vehicleBrand_currentIndexChanged(int index);
+    void on_vehicleModel_currentIndexChanged(int index);
+    void on_vehicleVIN_editingFinished();
+    void on_vinButton_clicked();
+    void on_vehiclePower_textEdited(const QString& text);
+    void on_vehiclePower_editingFinished();
+    void on_vehiclePowerA_textEdited(const QString& text);
+    void on_vehiclePowerA_editingFinished();
+    void on_vehicleMileage_textEdited(const QString& text);
+    void on_vehicleMileage_editingFinished();
+    void on_vehicleMileageA_textEdited(const QString& text);
+    void on_vehicleMileageA_editingFinished();
+    void on_vehicleCatalog_imported();
+    void on_someCatalogs_imported();
 
     // photos and market analysis
 
     // appraisers
 
     // equipment and repair
+    void fillEquipment();
+    void readEquipment();
+    bool isModifiedEquipment();
+    void on_addAppendedEquipment_clicked();
+    void on_delAppendedEquipment_clicked();
+    void on_addRemovedEquipment_clicked();
+    void on_delRemovedEquipment_clicked();
+    void on_addReplaceEquipment_clicked();
+    void on_delReplaceEquipment_clicked();
 
     // harmonization
+    void fillHarmonization();
+    void readHarmonization();
+    bool isModifiedHarmonization();
+    void on_buttonAddCriterion_clicked();
+    void on_buttonDelCriterion_clicked();
+    void on_harmonizedCost_changed();
 
 private:
     // frame
@@ -178,12 +222,16 @@ private:
     // customer and owner
 
     // vehicle
+    void mirrorPower(const QString& text, QLineEdit* other, double factor);
+    void mirrorMileage(const QString& text, QLineEdit* other, double factor);
 
     // photos and market analysis
 
     // appraisers
 
     // equipment and repair
+    void addEquipmentLine(EquipmentTableModel* model);
+    void delEquipmentLine(EquipmentTableModel* model, QTableView* view);
 
     // harmonization
 
@@ -193,8 +241,11 @@ private:
     Torvane* ___tv;
     TorvaneModel* tvM;
     TemplatesListModel* tlM;
-    // eqAddM, eqDelM, eqReplM (equipment and repair)
-    // criterianM, harmonizationM (harmonization)
+    EquipmentTableModel* eqAddM;
+    EquipmentTableModel* eqDelM;
+    EquipmentTableModel* eqReplM;
+    CriterionTableModel* criterianM;
+    HarmonizationTableModel* harmonizationM;
     BankAccountAutoCompleter* bac;
     BankCatalogWindow* banks;
     VehicleBrandWindow* vehicleBrands;
@@ -214,4 +265,9 @@ private:
     TemplatesToDocumentsBatchW batch;
     QMap<evaluationapproach_t, PluginApproachInterface*> __approach;
     CatalogUpdater* catalogUpdater;
+    // vehicle: names of a loaded evaluation that the catalog lacks, kept by
+    // read until the user picks a value
+    QString keptVehicleType;
+    QString keptBodyType;
+    QString keptTransmission;
 };

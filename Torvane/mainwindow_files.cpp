@@ -38,11 +38,14 @@ void MainWindow::fillInputFields()
     automated = true;
     // The sections, in this order: agreement, evaluation job, customer,
     // owner, vehicle, equipment, appraisers, photographs, market analysis.
+    fillVehicle();
+    fillEquipment();
     if (isApproach(EXPENDIX))
         getApproach(EXPENDIX).fillInputFields();
     if (isApproach(ANALOGIXARE))
         getApproach(ANALOGIXARE).fillInputFields();
     // Harmonization after the plug-ins.
+    fillHarmonization();
     automated = wasAutomated;
 }
 
@@ -51,20 +54,27 @@ void MainWindow::readInputFields()
     // The sections, in this order: agreement, evaluation job, customer,
     // owner, vehicle, equipment, appraisers, market analysis. Photographs
     // enter the evaluation when they are added or removed.
+    readVehicle();
+    readEquipment();
     if (isApproach(EXPENDIX))
         getApproach(EXPENDIX).readInputFields();
     if (isApproach(ANALOGIXARE))
         getApproach(ANALOGIXARE).readInputFields();
     // Harmonization last.
+    readHarmonization();
 }
 
 bool MainWindow::isModifiedInputFields()
 {
     // The sections, in this order, before the photographs: agreement,
     // evaluation job, customer, owner, vehicle, equipment, appraisers.
+    if (isModifiedVehicle() || isModifiedEquipment())
+        return true;
     if (___tv->getPhotoGallery().isModified())
         return true;
     // Market analysis, then harmonization, here.
+    if (isModifiedHarmonization())
+        return true;
     if (isApproach(EXPENDIX) && getApproach(EXPENDIX).isModifiedInputFields())
         return true;
     if (isApproach(ANALOGIXARE) && getApproach(ANALOGIXARE).isModifiedInputFields())

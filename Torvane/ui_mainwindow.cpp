@@ -146,6 +146,9 @@ void Ui_MainWindow::setupUi(QMainWindow* mainWindow)
 
     Ui_ReportCustomPage::setupUi(pageReportCustom);
     Ui_ReportBatchPage::setupUi(pageReportBatch);
+    Ui_VehiclePage::setupUi(pageVehicle);
+    Ui_EquipmentPage::setupUi(pageEquipment);
+    Ui_ApproachHarmPage::setupUi(pageApproachHarm);
 
     mainWindow->setCentralWidget(centralWidget);
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui_approachharmpage.h"
+#include "ui_equipmentpage.h"
 #include "ui_reportbatchpage.h"
 #include "ui_reportcustompage.h"
+#include "ui_vehiclepage.h"
 
 class QAction;
 class QFrame;
@@ -20,7 +23,8 @@ class QWidget;
 // The main window's form: the frame, its actions and menus, the navigator and
 // the page stack. Each input page's contents come from the page's own form,
 // from which this one derives, so every widget is reached by its object name.
-class Ui_MainWindow : public Ui_ReportCustomPage, public Ui_ReportBatchPage {
+class Ui_MainWindow : public Ui_ReportCustomPage, public Ui_ReportBatchPage, public Ui_VehiclePage,
+                      public Ui_EquipmentPage, public Ui_ApproachHarmPage {
 public:
     QAction* actionNew;
     QAction* actionLoad;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+// Parts every input page form starts with.
+namespace PageForm {
+
+// The page's vertical layout: the one the frame gave it, or a new one.
+QVBoxLayout* layout(QWidget* page);
+// The page title in 14-point bold, added to the layout.
+QLabel* title(QWidget* page, QVBoxLayout* layout, const char* objectName, const QString& text);
+// The horizontal line under the title, added to the layout.
+QFrame* line(QWidget* page, QVBoxLayout* layout, const char* objectName);
+
+} // namespace PageForm
