@@ -1,0 +1,7 @@
+#include "mainwindow.h"
+#include "startup.h"
+
+int main(int argc, char* argv[])
+{
+    return Startup::run(argc, argv, [] { return new MainWindow(); });
+}

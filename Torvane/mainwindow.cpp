@@ -1,0 +1,302 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "aboutwindow.h"
+#include "appraisalcompanywindow.h"
+#include "appraiserwindow.h"
+#include "bankaccountautocompleter.h"
+#include "bankcatalogwindow.h"
+#include "catalogupdater.h"
+#include "dialogresources.h"
+#include "fieldcompleterwindow.h"
+#include "torvanemodel.h"
+#include "treeitemtm.h"
+#include "vehiclebrandwindow.h"
+#include "vehiclemodelwindow.h"
+
+#include "base/money.h"
+#include "catalog/download/bankcatalogsourcerbc.h"
+#include "catalog/download/peoplecatalogsource.h"
+#include "catalog/download/vehiclecatalogsource.h"
+#include "evaluation/harmonization.h"
+#include "evaluation/torvane.h"
+#include "settings/config.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QTreeView>
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , ui(new Ui_MainWindow)
+    , ___tv(nullptr)
+    , tvM(new TorvaneModel(this))
+    , bac(new BankAccountAutoCompleter())
+    , banks(nullptr)
+    , vehicleBrands(nullptr)
+    , vehicleModels(nullptr)
+    , appraisalCompany(nullptr)
+    , appraiser(nullptr)
+    , properties(nullptr)
+    , histValues(nullptr)
+    , appraiserWidgetsCnt(0)
+    , automated(true)
+    , saving(false)
+    , catalogUpdater(new CatalogUpdater(this))
+{
+    initDialogResources();
+    clearTorvane();
+    ui->setupUi(this);
+
+    appTitle = tr("Kelmora");
+    setWindowIcon(QIcon(QStringLiteral(":/icons/32x32/application.ico")));
+    setWindowIconText(appTitle);
+    setWindowTitle(appTitle);
+
+    ui->labelExpendix->hide();
+    ui->labelAnalogix->hide();
+
+    ui->treeView->setModel(tvM);
+    ui->treeView->expandAll();
+
+    // Bank editors register bac with their listeners here.
+    // Date ceilings, owner kind tabs and the table views are set here by their pages.
+
+    ui->stackedWidget->setCurrentWidget(ui->pageAgreement);
+
+    initCompleters();
+
+    ui->mainToolBar->addAction(ui->actionNew);
+    ui->mainToolBar->addAction(ui->actionLoad);
+    ui->mainToolBar->addAction(ui->actionSave);
+    ui->mainToolBar->addSeparator();
+    ui->mainToolBar->addAction(ui->actionCalculation);
+    ui->mainToolBar->addSeparator();
+    ui->mainToolBar->addAction(ui->actionOptions);
+
+    // The document batch is connected here by the documents page.
+
+    M.setWindowTitle(windowTitle());
+    automated = false;
+}
+
+MainWindow::~MainWindow()
+{
+    // The document batch is disconnected here by the documents page.
+    unloadPlugins();
+    delete ui;
+    delete bac;
+    delete tvM;
+    delete catalogUpdater;
+    delete banks;
+    delete vehicleBrands;
+    delete vehicleModels;
+    delete appraisalCompany;
+    delete appraiser;
+}
+
+void MainWindow::useTorvane(Torvane& evaluation)
+{
+    ___tv = &evaluation;
+    loadPlugins();
+    tvM->setTorvane(evaluation);
+    ui->treeView->expandAll();
+    // The equipment and harmonization models take the evaluation here; then
+    // the catalogs, the templates list and the pages are filled.
+    prepareCatalogUpdater();
+}
+
+void MainWindow::clearTorvane()
+{
+    catalogUpdater->clear();
+    tvM->clearTorvane();
+    ___tv = nullptr;
+}
+
+Torvane* MainWindow::TV() const
+{
+    return ___tv;
+}
+
+void MainWindow::prepareCatalogUpdater()
+{
+    catalogUpdater->addCatalogSource(new VehicleCatalogSource(this));
+    catalogUpdater->addCatalogSource(new PeopleCatalogSource(this));
+    catalogUpdater->addCatalogSource(new BankCatalogSourceRBC(this));
+    // update_done() is connected to the vehicle page's catalog reload here.
+}
+
+void MainWindow::initCompleters()
+{
+    // The agreement and vehicle pages give their history fields here, in the
+    // order agreeLocation, evaluationGoal, evaluationUsage,
+    // evaluationResultLimits, vehicleColor, vehicleLocation.
+}
+
+void MainWindow::readSettings()
+{
+    QVariant state;
+    QVariant geometry;
+    Config::getInstance().getWindowSettings(objectName(), state, geometry);
+    restoreGeometry(geometry.toByteArray());
+    restoreState(state.toByteArray(), 0);
+    ui->mainToolBar->show();
+    // The documents page shows the documents folder here.
+    templatesDir = Config::getInstance()
+                       .getCatalogServerUrl(QStringLiteral("/cgi-bin/TemplatesList.cgi"))
+                       .toString();
+}
+
+void MainWindow::writeSettings()
+{
+    Config& config = Config::getInstance();
+    config.setWindowSettings(objectName(), saveState(0), saveGeometry());
+    config.save();
+}
+
+void MainWindow::on_actionBanks_triggered()
+{
+    if (!banks)
+        banks = new BankCatalogWindow(this);
+    banks->show();
+}
+
+void MainWindow::on_actionVehicle_brands_triggered()
+{
+    if (!vehicleBrands)
+        vehicleBrands = new VehicleBrandWindow(this);
+    vehicleBrands->show();
+}
+
+void MainWindow::on_actionVehicle_models_triggered()
+{
+    if (!vehicleModels) {
+        vehicleModels = new VehicleModelWindow(this);
+        // imported() is connected to the vehicle page's catalog reload here.
+    }
+    vehicleModels->show();
+}
+
+void MainWindow::on_actionAppraisal_companies_triggered()
+{
+    if (!appraisalCompany) {
+        appraisalCompany = new AppraisalCompanyWindow(this);
+        // CatalogChanged() is connected to the appraisers page here.
+    }
+    appraisalCompany->setListShow();
+    appraisalCompany->show();
+}
+
+void MainWindow::on_actionAppraisers_triggered()
+{
+    if (!appraiser) {
+        appraiser = new AppraiserWindow(this);
+        // CatalogChanged() is connected to the appraisers page here.
+    }
+    appraiser->setListShow();
+    appraiser->show();
+}
+
+void MainWindow::on_actionOptions_triggered() { }
+
+void MainWindow::on_actionHistoryOfValues_triggered()
+{
+    if (!histValues)
+        histValues = new FieldCompleterWindow(this);
+    histValues->show();
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    AboutWindow about(this);
+    about.exec();
+}
+
+void MainWindow::on_actionStartWindow_triggered()
+{
+    // showStartWindow(false) comes with the start window.
+}
+
+void MainWindow::on_actionToolbar_triggered()
+{
+    ui->mainToolBar->setVisible(ui->mainToolBar->isHidden());
+}
+
+void MainWindow::on_actionCalculation_triggered()
+{
+    // All pages are read back here first.
+    Money cost;
+    ___tv->getHarmonization().getCost(cost);
+    QString text;
+    cost.toString(text, Money::SIMPLEDIGITAL);
+    // The harmonization page shows the text in costHarmonized.
+    Q_UNUSED(text)
+}
+
+void MainWindow::on_actionExit_triggered()
+{
+    close();
+}
+
+void MainWindow::on_documentDir_changed()
+{
+    // The documents page shows Config's documents folder here.
+}
+
+void MainWindow::on_treeView_clicked(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const treeitemtmkey_t key = static_cast<TreeItemTM*>(index.internalPointer())->getPageKey();
+    QWidget* page = ui->pageNotImplemented;
+    switch (key) {
+    case AGREEMENTPAGE:
+        page = ui->pageAgreement;
+        break;
+    case CUSTOMERPAGE:
+        page = ui->pageCustomer;
+        break;
+    case OWNERPAGE:
+        page = ui->pageOwner;
+        break;
+    case VEHICLEPAGE:
+        page = ui->pageVehicle;
+        break;
+    case APPRAISERPAGE:
+        page = ui->pageAppraiser;
+        break;
+    case PHOTOPAGE:
+        page = ui->pagePhoto;
+        break;
+    case ANALYSISPAGE:
+        page = ui->pageAnalysis;
+        break;
+    case EQUIPMENTPAGE:
+        page = ui->pageEquipment;
+        break;
+    case COSTAPPROACHPAGE:
+        // All pages are read back here first.
+        page = ui->pageExpendix;
+        break;
+    case COMPAREAPPROACHPAGE:
+        // All pages are read back here first.
+        page = ui->pageAnalogix;
+        break;
+    case HARMONIZATIONPAGE:
+        // All pages are read back, then the harmonization page refilled here.
+        page = ui->pageApproachHarm;
+        break;
+    case BATCHREPORTPAGE:
+        page = ui->pageReportBatch;
+        break;
+    case NONEPAGE:
+    case CUSTOMREPORTPAGE:
+        break;
+    }
+    ui->stackedWidget->setCurrentWidget(page);
+}
+
+void MainWindow::on_stackedWidget_currentChanged(int) { }

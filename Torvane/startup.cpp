@@ -1,0 +1,98 @@
+#include "startup.h"
+
+#include "application.h"
+#include "mainwindow.h"
+
+#include "base/torvaexception.h"
+#include "evaluation/evaluationtagstorage.h"
+#include "evaluation/torvane.h"
+#include "settings/config.h"
+#include "settings/fileappenderrotated.h"
+
+#include <TorvaLog/logger.h>
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QNetworkProxyFactory>
+#include <QStandardPaths>
+#include <QTranslator>
+
+namespace {
+
+const qlonglong logRotateLimit = 0xF00000;
+
+void loadTranslation(
+    QTranslator& translator, const QString& file, const QString& folder, const char* logText)
+{
+    const bool loaded = translator.load(file, folder);
+    LOG_DEBUG() << logText << loaded;
+    QCoreApplication::installTranslator(&translator);
+}
+
+} // namespace
+
+int Startup::run(int& argc, char** argv, const WindowFactory& makeWindow)
+{
+    Application application(argc, argv);
+    // The settings store and the per-user folders are named after these.
+    QCoreApplication::setOrganizationName(Config::organizationName());
+    QCoreApplication::setApplicationName(Config::applicationName());
+
+    QLocale locale;
+    const QString localeName = locale.name();
+
+    // Declared so that teardown removes them in the order program, core
+    // library, Qt, widgets library.
+    QTranslator widgetsTranslator;
+    QTranslator qtTranslator;
+    QTranslator coreTranslator;
+    QTranslator programTranslator;
+
+    EvaluationTagStorage storage;
+    Torvane evaluation(storage);
+
+    QDir dataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString logFile = dataFolder.path() + QStringLiteral("/Kelmora.log");
+    dataFolder.mkpath(dataFolder.path());
+    Logger::registerAppender(new FileAppenderRotated(logFile, logRotateLimit));
+
+    LOG_DEBUG() << logFile;
+    LOG_DEBUG() << "locale=" << localeName;
+    LOG_DEBUG() << "Language=" << QLocale::languageToString(locale.language());
+    LOG_DEBUG() << "Country=" << QLocale::countryToString(locale.country());
+    LOG_DEBUG() << "Script=" << QLocale::scriptToString(locale.script());
+    LOG_DEBUG() << "dateFormat=" << locale.dateFormat(QLocale::ShortFormat);
+    LOG_DEBUG() << "timeFormat=" << locale.timeFormat(QLocale::ShortFormat);
+
+    // Qt's texts come from Qt's own folder, the program's from beside the
+    // program, never from the working folder.
+    const QString language = localeName.left(2);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    loadTranslation(qtTranslator, QStringLiteral("qt_") + language,
+        QLibraryInfo::location(QLibraryInfo::TranslationsPath), "translation for QT loaded=");
+    loadTranslation(coreTranslator, QStringLiteral("KelmoraC_") + language, programFolder,
+        "translation for Core loaded=");
+    loadTranslation(programTranslator, QStringLiteral("Kelmora_") + language, programFolder,
+        "translation for KM loaded=");
+    loadTranslation(widgetsTranslator, QStringLiteral("KelmoraW_") + language, programFolder,
+        "translation for Widgets loaded=");
+
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+
+    int exitCode = 0;
+    try {
+        QScopedPointer<MainWindow> window(makeWindow());
+        evaluation.clear();
+        window->readSettings();
+        window->useTorvane(evaluation);
+        // blank() starts a new evaluation here.
+        window->show();
+        // showStartWindow(true) opens the start window here.
+        exitCode = QCoreApplication::exec();
+    } catch (const TorvaException& e) {
+        LOG_DEBUG() << "exception at module" << e.module() << " line:" << e.line();
+        exitCode = -1;
+    }
+    return exitCode;
+}
