@@ -5,10 +5,16 @@
 #include "appraisalcompanywindow.h"
 #include "appraiserwindow.h"
 #include "bankaccountautocompleter.h"
+#include "bankaccountwidget.h"
 #include "bankcatalogwindow.h"
+#include "bankguarantywidget.h"
 #include "catalogupdater.h"
+#include "dateeditwidget.h"
 #include "dialogresources.h"
+#include "fieldcompletermodel.h"
 #include "fieldcompleterwindow.h"
+#include "pageorgwidget.h"
+#include "pagepeoplewidget.h"
 #include "torvanemodel.h"
 #include "treeitemtm.h"
 #include "vehiclebrandwindow.h"
@@ -22,10 +28,12 @@
 #include "evaluation/torvane.h"
 #include "settings/config.h"
 
+#include <QCompleter>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -62,8 +70,21 @@ MainWindow::MainWindow(QWidget* parent)
     ui->treeView->setModel(tvM);
     ui->treeView->expandAll();
 
-    // Bank editors register bac with their listeners here.
-    // Date ceilings, owner kind tabs and the table views are set here by their pages.
+    ui->bankGuaranty->registerListener(*bac);
+    ui->customerOrg->getBankAccount().registerListener(*bac);
+    ui->customerBusinessman->getBankAccount().registerListener(*bac);
+    ui->ownerOrg->getBankAccount().registerListener(*bac);
+    ui->ownerBusinessman->getBankAccount().registerListener(*bac);
+
+    ui->agreeDate->setNullAsToday(true);
+    ui->evaluationDate->setNullAsToday(true);
+    ui->evaluationFinish->setNullAsToday(true);
+
+    // An owner is an organization or a private person.
+    ui->ownerTab->setTabEnabled(2, false);
+    ui->ownerTab->removeTab(2);
+
+    // The vehicle page's date ceiling and the table views are set here by their pages.
 
     ui->stackedWidget->setCurrentWidget(ui->pageAgreement);
 
@@ -131,9 +152,14 @@ void MainWindow::prepareCatalogUpdater()
 
 void MainWindow::initCompleters()
 {
-    // The agreement and vehicle pages give their history fields here, in the
-    // order agreeLocation, evaluationGoal, evaluationUsage,
-    // evaluationResultLimits, vehicleColor, vehicleLocation.
+    // The vehicle page's vehicleColor and vehicleLocation follow.
+    for (QLineEdit* field : { ui->agreeLocation, ui->evaluationGoal, ui->evaluationUsage,
+             ui->evaluationResultLimits }) {
+        // The line edit keeps its completer and the completer its model.
+        QCompleter* completer = new QCompleter(field);
+        field->setCompleter(completer);
+        completer->setModel(new FieldCompleterModel(field->objectName(), field, completer));
+    }
 }
 
 void MainWindow::readSettings()
@@ -184,7 +210,8 @@ void MainWindow::on_actionAppraisal_companies_triggered()
 {
     if (!appraisalCompany) {
         appraisalCompany = new AppraisalCompanyWindow(this);
-        // CatalogChanged() is connected to the appraisers page here.
+        connect(appraisalCompany, SIGNAL(CatalogChanged()), this,
+            SLOT(on_appraisalCompanyCatalog_changed()));
     }
     appraisalCompany->setListShow();
     appraisalCompany->show();
@@ -194,7 +221,7 @@ void MainWindow::on_actionAppraisers_triggered()
 {
     if (!appraiser) {
         appraiser = new AppraiserWindow(this);
-        // CatalogChanged() is connected to the appraisers page here.
+        connect(appraiser, SIGNAL(CatalogChanged()), this, SLOT(on_appraiserCatalog_changed()));
     }
     appraiser->setListShow();
     appraiser->show();

@@ -8,46 +8,33 @@
 
 namespace PageForm {
 
-QVBoxLayout* pageLayout(QWidget* page)
+QVBoxLayout* layout(QWidget* page)
 {
-    QVBoxLayout* layout = qobject_cast<QVBoxLayout*>(page->layout());
-    if (!layout)
-        layout = new QVBoxLayout(page);
-    return layout;
+    if (QVBoxLayout* given = qobject_cast<QVBoxLayout*>(page->layout()))
+        return given;
+    return new QVBoxLayout(page);
 }
 
-QLabel* title(QWidget* parent, const QString& objectName, const QString& text)
+QLabel* title(QWidget* page, QVBoxLayout* layout, const char* objectName, const QString& text)
 {
-    QLabel* label = new QLabel(text, parent);
-    label->setObjectName(objectName);
+    QLabel* label = new QLabel(text, page);
+    label->setObjectName(QLatin1String(objectName));
     QFont font = label->font();
     font.setPointSize(14);
     font.setBold(true);
     label->setFont(font);
+    layout->addWidget(label);
     return label;
 }
 
-QFrame* line(QWidget* parent, const QString& objectName)
+QFrame* line(QWidget* page, QVBoxLayout* layout, const char* objectName)
 {
-    QFrame* frame = new QFrame(parent);
-    frame->setObjectName(objectName);
+    QFrame* frame = new QFrame(page);
+    frame->setObjectName(QLatin1String(objectName));
     frame->setFrameShape(QFrame::HLine);
     frame->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(frame);
     return frame;
-}
-
-QString keyInputStyle()
-{
-    return QStringLiteral("background-color: rgb(255, 224, 190);");
-}
-
-QLabel* label(QWidget* parent, const QString& objectName, const QString& text, QWidget* buddy)
-{
-    QLabel* field = new QLabel(text, parent);
-    field->setObjectName(objectName);
-    if (buddy)
-        field->setBuddy(buddy);
-    return field;
 }
 
 } // namespace PageForm

@@ -1,5 +1,6 @@
 #include "ui_agreementpage.h"
 
+#include "formfields.h"
 #include "pageform.h"
 
 #include "bankguarantywidget.h"
@@ -17,28 +18,26 @@
 
 void Ui_AgreementPage::setupUi(QWidget* page)
 {
-    QVBoxLayout* layout = PageForm::pageLayout(page);
-    label_16 = PageForm::title(page, QStringLiteral("label_16"),
-        QCoreApplication::translate("MainWindow", "Договор, задание"));
-    lineAgreement = PageForm::line(page, QStringLiteral("lineAgreement"));
-    layout->addWidget(label_16);
-    layout->addWidget(lineAgreement);
+    QVBoxLayout* layout = PageForm::layout(page);
+    label_16 = PageForm::title(
+        page, layout, "label_16", QCoreApplication::translate("MainWindow", "Договор, задание"));
+    lineAgreement = PageForm::line(page, layout, "lineAgreement");
 
     groupBox = new QGroupBox(QCoreApplication::translate("MainWindow", "Договор на оценку"), page);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     groupBox->setFlat(true);
     QVBoxLayout* agreementLayout = new QVBoxLayout(groupBox);
     QHBoxLayout* firstRow = new QHBoxLayout();
-    agreeNumber = PageForm::make<QLineEdit>(groupBox, QStringLiteral("agreeNumber"));
-    agreeNumber->setStyleSheet(PageForm::keyInputStyle());
-    agreeNumberLabel = PageForm::label(groupBox, QStringLiteral("agreeNumberLabel"),
+    agreeNumber = FormFields::make<QLineEdit>(groupBox, QStringLiteral("agreeNumber"));
+    agreeNumber->setStyleSheet(FormFields::keyInputStyle());
+    agreeNumberLabel = FormFields::label(groupBox, QStringLiteral("agreeNumberLabel"),
         QCoreApplication::translate("MainWindow", "Договор №"), agreeNumber);
-    agreeDate = PageForm::make<DateEditWidget>(groupBox, QStringLiteral("agreeDate"));
-    agreeDate->setStyleSheet(PageForm::keyInputStyle());
-    agreeDateLabel = PageForm::label(groupBox, QStringLiteral("agreeDateLabel"),
+    agreeDate = FormFields::make<DateEditWidget>(groupBox, QStringLiteral("agreeDate"));
+    agreeDate->setStyleSheet(FormFields::keyInputStyle());
+    agreeDateLabel = FormFields::label(groupBox, QStringLiteral("agreeDateLabel"),
         QCoreApplication::translate("MainWindow", "Дата заключения:"), agreeDate);
-    agreeAmount = PageForm::make<QLineEdit>(groupBox, QStringLiteral("agreeAmount"));
-    agreeAmountLabel = PageForm::label(groupBox, QStringLiteral("agreeAmountLabel"),
+    agreeAmount = FormFields::make<QLineEdit>(groupBox, QStringLiteral("agreeAmount"));
+    agreeAmountLabel = FormFields::label(groupBox, QStringLiteral("agreeAmountLabel"),
         QCoreApplication::translate("MainWindow", "Стоимость услуг, руб:"), agreeAmount);
     firstRow->addWidget(agreeNumberLabel, 1);
     firstRow->addWidget(agreeNumber, 3);
@@ -48,71 +47,75 @@ void Ui_AgreementPage::setupUi(QWidget* page)
     firstRow->addWidget(agreeAmount, 3);
     agreementLayout->addLayout(firstRow);
     QHBoxLayout* secondRow = new QHBoxLayout();
-    agreeLocation = PageForm::make<QLineEdit>(groupBox, QStringLiteral("agreeLocation"));
-    agreeLocationLabel = PageForm::label(groupBox, QStringLiteral("agreeLocationLabel"),
+    agreeLocation = FormFields::make<QLineEdit>(groupBox, QStringLiteral("agreeLocation"));
+    agreeLocationLabel = FormFields::label(groupBox, QStringLiteral("agreeLocationLabel"),
         QCoreApplication::translate("MainWindow", "Место оценки"), agreeLocation);
     secondRow->addWidget(agreeLocationLabel);
     secondRow->addWidget(agreeLocation);
     agreementLayout->addLayout(secondRow);
     layout->addWidget(groupBox);
 
-    bankGuaranty = PageForm::make<BankGuarantyWidget>(page, QStringLiteral("bankGuaranty"));
+    bankGuaranty = FormFields::make<BankGuarantyWidget>(page, QStringLiteral("bankGuaranty"));
     layout->addWidget(bankGuaranty);
 
-    groupBox_2 = new QGroupBox(QCoreApplication::translate("MainWindow", "Задание на оценку"), page);
+    groupBox_2
+        = new QGroupBox(QCoreApplication::translate("MainWindow", "Задание на оценку"), page);
     groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
     QGridLayout* job = new QGridLayout(groupBox_2);
     job->setColumnStretch(0, 1);
     job->setColumnStretch(1, 2);
     job->setColumnStretch(2, 5);
-    evaluationGoal = PageForm::make<QLineEdit>(groupBox_2, QStringLiteral("evaluationGoal"));
-    evaluationGoalLabel = PageForm::label(groupBox_2, QStringLiteral("evaluationGoalLabel"),
+    evaluationGoal = FormFields::make<QLineEdit>(groupBox_2, QStringLiteral("evaluationGoal"));
+    evaluationGoalLabel = FormFields::label(groupBox_2, QStringLiteral("evaluationGoalLabel"),
         QCoreApplication::translate("MainWindow", "Цель оценки"), evaluationGoal);
     job->addWidget(evaluationGoalLabel, 0, 0);
     job->addWidget(evaluationGoal, 0, 1, 1, 2);
-    evaluationUsage = PageForm::make<QLineEdit>(groupBox_2, QStringLiteral("evaluationUsage"));
-    evaluationUsageLabel = PageForm::label(groupBox_2, QStringLiteral("evaluationUsageLabel"),
-        QCoreApplication::translate("MainWindow", "Предполагаемое использование результатов оценки"),
+    evaluationUsage = FormFields::make<QLineEdit>(groupBox_2, QStringLiteral("evaluationUsage"));
+    evaluationUsageLabel = FormFields::label(groupBox_2, QStringLiteral("evaluationUsageLabel"),
+        QCoreApplication::translate(
+            "MainWindow", "Предполагаемое использование результатов оценки"),
         evaluationUsage);
     job->addWidget(evaluationUsageLabel, 1, 0);
     job->addWidget(evaluationUsage, 1, 1, 1, 2);
     evaluationResultLimits
-        = PageForm::make<QLineEdit>(groupBox_2, QStringLiteral("evaluationResultLimits"));
-    evaluationResultLimitsLabel = PageForm::label(groupBox_2, QStringLiteral("evaluationResultLimitsLabel"),
-        QCoreApplication::translate(
-            "MainWindow", "Ограничения, связанные с использованием результатов оценки"),
-        evaluationResultLimits);
+        = FormFields::make<QLineEdit>(groupBox_2, QStringLiteral("evaluationResultLimits"));
+    evaluationResultLimitsLabel
+        = FormFields::label(groupBox_2, QStringLiteral("evaluationResultLimitsLabel"),
+            QCoreApplication::translate(
+                "MainWindow", "Ограничения, связанные с использованием результатов оценки"),
+            evaluationResultLimits);
     evaluationResultLimitsLabel->setWordWrap(true);
     job->addWidget(evaluationResultLimitsLabel, 2, 0);
     job->addWidget(evaluationResultLimits, 2, 1, 1, 2);
 
     const QString dateTip
         = QCoreApplication::translate("MainWindow", "Дата определения стоимости объекта оценки");
-    evaluationDate = PageForm::make<DateEditWidget>(groupBox_2, QStringLiteral("evaluationDate"));
-    evaluationDate->setStyleSheet(PageForm::keyInputStyle());
+    evaluationDate = FormFields::make<DateEditWidget>(groupBox_2, QStringLiteral("evaluationDate"));
+    evaluationDate->setStyleSheet(FormFields::keyInputStyle());
     evaluationDate->setToolTip(dateTip);
-    evaluationDateLabel = PageForm::label(groupBox_2, QStringLiteral("evaluationDateLabel"),
+    evaluationDateLabel = FormFields::label(groupBox_2, QStringLiteral("evaluationDateLabel"),
         QCoreApplication::translate("MainWindow", "Дата оценки"), evaluationDate);
     evaluationDateLabel->setToolTip(dateTip);
     job->addWidget(evaluationDateLabel, 3, 0);
     job->addWidget(evaluationDate, 3, 1);
     QHBoxLayout* finishRow = new QHBoxLayout();
-    evaluationFinish = PageForm::make<DateEditWidget>(groupBox_2, QStringLiteral("evaluationFinish"));
-    evaluationFinishLabel = PageForm::label(groupBox_2, QStringLiteral("evaluationFinishLabel"),
+    evaluationFinish
+        = FormFields::make<DateEditWidget>(groupBox_2, QStringLiteral("evaluationFinish"));
+    evaluationFinishLabel = FormFields::label(groupBox_2, QStringLiteral("evaluationFinishLabel"),
         QCoreApplication::translate("MainWindow", "Срок окончания оценки"), evaluationFinish);
     finishRow->addWidget(evaluationFinishLabel);
     finishRow->addWidget(evaluationFinish);
     finishRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     job->addLayout(finishRow, 3, 2);
 
-    evaluationEstimationAndLimits
-        = PageForm::make<PlainTextEditWidget>(groupBox_2, QStringLiteral("evaluationEstimationAndLimits"));
+    evaluationEstimationAndLimits = FormFields::make<PlainTextEditWidget>(
+        groupBox_2, QStringLiteral("evaluationEstimationAndLimits"));
     evaluationEstimationAndLimits->setMinimumSize(305, 100);
-    evaluationEstimationAndLimitsLabel = PageForm::label(groupBox_2,
-        QStringLiteral("evaluationEstimationAndLimitsLabel"),
-        QCoreApplication::translate(
-            "MainWindow", "Допущения и ограничения на которых должна основываться оценка"),
-        evaluationEstimationAndLimits);
+    evaluationEstimationAndLimitsLabel
+        = FormFields::label(groupBox_2, QStringLiteral("evaluationEstimationAndLimitsLabel"),
+            QCoreApplication::translate(
+                "MainWindow", "Допущения и ограничения на которых должна основываться оценка"),
+            evaluationEstimationAndLimits);
     evaluationEstimationAndLimitsLabel->setWordWrap(true);
     evaluationEstimationAndLimitsLabel->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     job->addWidget(evaluationEstimationAndLimitsLabel, 4, 0);

@@ -1,5 +1,6 @@
 #include "ui_customerpage.h"
 
+#include "formfields.h"
 #include "pageform.h"
 
 #include "pageorgwidget.h"
@@ -14,37 +15,38 @@
 
 void Ui_CustomerPage::setupUi(QWidget* page)
 {
-    QVBoxLayout* layout = PageForm::pageLayout(page);
+    QVBoxLayout* layout = PageForm::layout(page);
     label_15 = PageForm::title(
-        page, QStringLiteral("label_15"), QCoreApplication::translate("MainWindow", "Заказчик"));
-    lineCustomer = PageForm::line(page, QStringLiteral("lineCustomer"));
-    layout->addWidget(label_15);
-    layout->addWidget(lineCustomer);
+        page, layout, "label_15", QCoreApplication::translate("MainWindow", "Заказчик"));
+    lineCustomer = PageForm::line(page, layout, "lineCustomer");
 
-    customerScrollArea = PageForm::make<QScrollArea>(page, QStringLiteral("customerScrollArea"));
+    customerScrollArea = FormFields::make<QScrollArea>(page, QStringLiteral("customerScrollArea"));
     customerScrollArea->setFrameShape(QFrame::NoFrame);
     customerScrollArea->setWidgetResizable(true);
-    customerScrollContents = PageForm::make<QWidget>(nullptr, QStringLiteral("customerScrollContents"));
+    customerScrollContents
+        = FormFields::make<QWidget>(nullptr, QStringLiteral("customerScrollContents"));
     QVBoxLayout* contents = new QVBoxLayout(customerScrollContents);
     contents->setContentsMargins(0, 0, 0, 0);
-    customerTab = PageForm::make<QTabWidget>(customerScrollContents, QStringLiteral("customerTab"));
+    customerTab
+        = FormFields::make<QTabWidget>(customerScrollContents, QStringLiteral("customerTab"));
 
-    tabOrg = PageForm::make<QWidget>(nullptr, QStringLiteral("tabOrg"));
-    customerOrg = PageForm::make<PageOrgWidget>(tabOrg, QStringLiteral("customerOrg"));
+    tabOrg = FormFields::make<QWidget>(nullptr, QStringLiteral("tabOrg"));
+    customerOrg = FormFields::make<PageOrgWidget>(tabOrg, QStringLiteral("customerOrg"));
     customerOrg->showExtendedFields(true);
     (new QVBoxLayout(tabOrg))->addWidget(customerOrg);
     customerTab->addTab(tabOrg, QCoreApplication::translate("MainWindow", "Юридическое лицо"));
 
-    tabBusinessman = PageForm::make<QWidget>(nullptr, QStringLiteral("tabBusinessman"));
+    tabBusinessman = FormFields::make<QWidget>(nullptr, QStringLiteral("tabBusinessman"));
     customerBusinessman
-        = PageForm::make<PagePeopleWidget>(tabBusinessman, QStringLiteral("customerBusinessman"));
+        = FormFields::make<PagePeopleWidget>(tabBusinessman, QStringLiteral("customerBusinessman"));
     customerBusinessman->setBusinessVisible(true);
     (new QVBoxLayout(tabBusinessman))->addWidget(customerBusinessman);
-    customerTab->addTab(
-        tabBusinessman, QCoreApplication::translate("MainWindow", "Индивидуальный предприниматель"));
+    customerTab->addTab(tabBusinessman,
+        QCoreApplication::translate("MainWindow", "Индивидуальный предприниматель"));
 
-    tabPeople = PageForm::make<QWidget>(nullptr, QStringLiteral("tabPeople"));
-    customerPeople = PageForm::make<PagePeopleWidget>(tabPeople, QStringLiteral("customerPeople"));
+    tabPeople = FormFields::make<QWidget>(nullptr, QStringLiteral("tabPeople"));
+    customerPeople
+        = FormFields::make<PagePeopleWidget>(tabPeople, QStringLiteral("customerPeople"));
     (new QVBoxLayout(tabPeople))->addWidget(customerPeople);
     customerTab->addTab(tabPeople, QCoreApplication::translate("MainWindow", "Физическое лицо"));
 

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "ui_agreementpage.h"
+#include "ui_analysispage.h"
+#include "ui_appraiserpage.h"
+#include "ui_customerpage.h"
+#include "ui_ownerpage.h"
+#include "ui_photopage.h"
+
 class QAction;
 class QFrame;
 class QHBoxLayout;
@@ -17,7 +24,12 @@ class QWidget;
 // The main window's form: the frame, its actions and menus, the navigator and
 // the page stack. Each input page's contents come from the page's own form,
 // from which this one derives, so every widget is reached by its object name.
-class Ui_MainWindow {
+class Ui_MainWindow : public Ui_AgreementPage,
+                      public Ui_CustomerPage,
+                      public Ui_OwnerPage,
+                      public Ui_AppraiserPage,
+                      public Ui_PhotoPage,
+                      public Ui_AnalysisPage {
 public:
     QAction* actionNew;
     QAction* actionLoad;

@@ -1,5 +1,6 @@
 #include "ui_photopage.h"
 
+#include "formfields.h"
 #include "pageform.h"
 
 #include "dialogresources.h"
@@ -17,10 +18,10 @@
 
 namespace {
 
-QPushButton* button(QWidget* parent, const QString& objectName, const QString& text,
-    const QString& icon)
+QPushButton* button(
+    QWidget* parent, const QString& objectName, const QString& text, const QString& icon)
 {
-    QPushButton* result = PageForm::make<QPushButton>(parent, objectName);
+    QPushButton* result = FormFields::make<QPushButton>(parent, objectName);
     result->setText(text);
     result->setIcon(QIcon(icon));
     return result;
@@ -36,17 +37,16 @@ QSpacerItem* spacer()
 void Ui_PhotoPage::setupUi(QWidget* page)
 {
     initDialogResources();
-    QVBoxLayout* layout = PageForm::pageLayout(page);
-    label_54 = PageForm::title(page, QStringLiteral("label_54"),
+    QVBoxLayout* layout = PageForm::layout(page);
+    label_54 = PageForm::title(page, layout, "label_54",
         QCoreApplication::translate("MainWindow", "Фотографии объекта оценки"));
-    linePhoto = PageForm::line(page, QStringLiteral("linePhoto"));
-    layout->addWidget(label_54);
-    layout->addWidget(linePhoto);
+    linePhoto = PageForm::line(page, layout, "linePhoto");
 
     QHBoxLayout* navigation = new QHBoxLayout();
     photoPrev = button(page, QStringLiteral("photoPrev"),
-        QCoreApplication::translate("MainWindow", "Назад"), QStringLiteral(":/icons/16x16/back.png"));
-    photoCount = PageForm::label(page, QStringLiteral("photoCount"), QStringLiteral("0/0"));
+        QCoreApplication::translate("MainWindow", "Назад"),
+        QStringLiteral(":/icons/16x16/back.png"));
+    photoCount = FormFields::label(page, QStringLiteral("photoCount"), QStringLiteral("0/0"));
     photoNext = button(page, QStringLiteral("photoNext"),
         QCoreApplication::translate("MainWindow", "Вперед"),
         QStringLiteral(":/icons/16x16/forward.png"));
@@ -57,7 +57,7 @@ void Ui_PhotoPage::setupUi(QWidget* page)
     navigation->addWidget(photoNext);
     layout->addLayout(navigation);
 
-    photoSlider = PageForm::make<QSlider>(page, QStringLiteral("photoSlider"));
+    photoSlider = FormFields::make<QSlider>(page, QStringLiteral("photoSlider"));
     photoSlider->setOrientation(Qt::Horizontal);
     photoSlider->setMaximum(10);
     photoSlider->setPageStep(1);
@@ -66,7 +66,7 @@ void Ui_PhotoPage::setupUi(QWidget* page)
     photoSlider->setEnabled(false);
     layout->addWidget(photoSlider);
 
-    photoView = PageForm::make<QLabelFixAspect>(page, QStringLiteral("photoView"));
+    photoView = FormFields::make<QLabelFixAspect>(page, QStringLiteral("photoView"));
     photoView->setAlignment(Qt::AlignCenter);
     photoView->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     layout->addWidget(photoView, 1);
@@ -76,7 +76,8 @@ void Ui_PhotoPage::setupUi(QWidget* page)
         QCoreApplication::translate("MainWindow", "Добавить фото"),
         QStringLiteral(":/icons/16x16/add.png"));
     photoDelButton = button(page, QStringLiteral("photoDelButton"),
-        QCoreApplication::translate("MainWindow", "Удалить"), QStringLiteral(":/icons/16x16/del.png"));
+        QCoreApplication::translate("MainWindow", "Удалить"),
+        QStringLiteral(":/icons/16x16/del.png"));
     photoTitleButton = button(page, QStringLiteral("photoTitleButton"),
         QCoreApplication::translate("MainWindow", "Сделать это фото первым"),
         QStringLiteral(":/icons/16x16/first.png"));
