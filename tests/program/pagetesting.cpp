@@ -6,6 +6,7 @@
 #include <quazipfile.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,9 @@ void type(QWidget* widget, const QString& text)
             typeText(date, text);
         }
         QTest::keyClick(date, Qt::Key_Return);
+    } else if (QComboBox* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) {
+        type(combo->lineEdit(), text);
+        return;
     } else if (QPlainTextEdit* box = qobject_cast<QPlainTextEdit*>(widget)) {
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -133,6 +137,8 @@ QString shown(QWidget* widget)
         return line->text();
     if (const QPlainTextEdit* box = qobject_cast<QPlainTextEdit*>(widget))
         return box->toPlainText();
+    if (const QComboBox* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText();
     if (const QLabel* label = qobject_cast<QLabel*>(widget))
         return label->text();
     return QStringLiteral("<unknown widget>");

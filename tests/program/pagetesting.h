@@ -37,16 +37,17 @@ struct EvaluationWindow {
     bool callAll(const QStringList& names);
 };
 
-// Types the text into the widget as a person does: a line edit or text box
-// is emptied and then typed into (a line feed as Return); a date field takes
+// Types the text into the widget as a person does: a line edit, editable
+// list or text box is emptied and then typed into (a line feed as Return); a
+// date field takes
 // the digits from the day on ("05032024"), empties on an empty text. The
 // focus then leaves the widget.
 void type(QWidget* widget, const QString& text);
 // Clicks the button (check box, radio button, push button) with the mouse.
 void click(QWidget* widget);
 // What the widget shows: the text of a line edit, label or text box, the date
-// of a date field as "dd.MM.yyyy" (empty when none), "true" or "false" for a
-// check box or radio button.
+// of a date field as "dd.MM.yyyy" (empty when none), the current text of a
+// list, "true" or "false" for a check box or radio button.
 QString shown(QWidget* widget);
 
 // The tags of an evaluation file's "tag_list.txt", escapes undone; empty when
