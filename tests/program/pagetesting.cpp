@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTest>
 
 namespace PageTesting {
@@ -56,11 +57,40 @@ namespace {
 
 } // namespace
 
-EvaluationWindow::EvaluationWindow()
+EvaluationWindow::EvaluationWindow(const QStringList& fills, const QStringList& reads)
+    : fills(fills)
+    , reads(reads)
 {
     // No plug-in is found there.
     MainWindow::setPluginFolder(QDir::temp().filePath(QStringLiteral("no-plugins")));
     window.useTorvane(evaluation);
+}
+
+bool EvaluationWindow::startNew()
+{
+    evaluation.clear();
+    return callAll(fills);
+}
+
+QMap<QString, QString> EvaluationWindow::save(const QString& fileName)
+{
+    if (!callAll(reads) || !evaluation.save(fileName))
+        return {};
+    return savedTags(fileName);
+}
+
+bool EvaluationWindow::reopen(const QString& fileName)
+{
+    return evaluation.load(fileName) && callAll(fills);
+}
+
+void EvaluationWindow::showPageOf(QWidget* widget)
+{
+    QStackedWidget* stack = find<QStackedWidget>(QStringLiteral("stackedWidget"));
+    QWidget* page = widget;
+    while (page && page->parentWidget() != stack)
+        page = page->parentWidget();
+    stack->setCurrentWidget(page);
 }
 
 bool EvaluationWindow::call(const char* slot)

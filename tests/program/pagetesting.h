@@ -16,13 +16,26 @@ class QWidget;
 namespace PageTesting {
 
 // A main window that has taken up an evaluation of its own, without
-// plug-ins. Make the catalog database fresh first.
+// plug-ins, and the slots that fill and read the pages under test. Make the
+// catalog database fresh first.
 struct EvaluationWindow {
     EvaluationTagStorage storage;
     Torvane evaluation { storage };
     MainWindow window;
+    const QStringList fills;
+    const QStringList reads;
 
-    EvaluationWindow();
+    EvaluationWindow(const QStringList& fills, const QStringList& reads);
+
+    // A new evaluation on the pages, as New leaves it.
+    bool startNew();
+    // Reads the pages back, saves the evaluation into the file and gives the
+    // file's tags; none when the save failed.
+    QMap<QString, QString> save(const QString& fileName);
+    // Opens the file and fills the pages from it.
+    bool reopen(const QString& fileName);
+    // Shows the page of the stack that holds the widget.
+    void showPageOf(QWidget* widget);
 
     template <class Widget> Widget* find(const QString& objectName) const
     {

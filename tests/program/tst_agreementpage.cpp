@@ -66,12 +66,6 @@ private slots:
     void fillKeepsTheStoredBankOfTheGuaranty();
 
 private:
-    // A new evaluation on the page, as New leaves it.
-    void startNew();
-    // Reads the page, saves and gives the file's tags.
-    QMap<QString, QString> save();
-    // Opens the saved file and fills the page from it.
-    void reopen();
 
     std::unique_ptr<EvaluationWindow> w;
     QTemporaryDir dir;
@@ -86,7 +80,7 @@ void TestAgreementPage::initTestCase()
                                      .arg(sberBic, sberName)));
     QVERIFY(dir.isValid());
     file = dir.filePath(QStringLiteral("agreement.kmd"));
-    w.reset(new EvaluationWindow);
+    w.reset(new EvaluationWindow(fills, reads));
     w->find<QStackedWidget>(QStringLiteral("stackedWidget"))
         ->setCurrentWidget(w->find<QWidget>(QStringLiteral("pageAgreement")));
     QVERIFY(WidgetTesting::showActive(w->window));
@@ -96,31 +90,12 @@ void TestAgreementPage::init()
 {
     Config::getInstance().setEvaluationDays(14);
     QVERIFY(WidgetTesting::showActive(w->window));
-    startNew();
+    QVERIFY(w->startNew());
 }
 
 void TestAgreementPage::cleanupTestCase()
 {
     w.reset();
-}
-
-void TestAgreementPage::startNew()
-{
-    w->evaluation.clear();
-    QVERIFY(w->callAll(fills));
-}
-
-QMap<QString, QString> TestAgreementPage::save()
-{
-    if (!w->callAll(reads) || !w->evaluation.save(file))
-        return {};
-    return savedTags(file);
-}
-
-void TestAgreementPage::reopen()
-{
-    QVERIFY(w->evaluation.load(file));
-    QVERIFY(w->callAll(fills));
 }
 
 void TestAgreementPage::fieldToTag_data()
@@ -178,9 +153,9 @@ void TestAgreementPage::fieldToTag()
     QVERIFY2(w->ask("isModifiedAgreement") || w->ask("isModifiedEvaluationJob"),
         "the change counts for the save prompt");
 
-    QCOMPARE(save().value(tag, QStringLiteral("<absent>")), stored);
-    startNew();
-    reopen();
+    QCOMPARE(w->save(file).value(tag, QStringLiteral("<absent>")), stored);
+    QVERIFY(w->startNew());
+    QVERIFY(w->reopen(file));
     QCOMPARE(shown(w->find<QWidget>(widget)), shownAgain);
     QVERIFY(!w->ask("isModifiedAgreement"));
     QVERIFY(!w->ask("isModifiedEvaluationJob"));
@@ -227,9 +202,9 @@ void TestAgreementPage::agreementDateProposesTheDeadline()
     QVERIFY(w->ask("isModifiedAgreement"));
 
     // A fill does not propose: the stored deadline stays.
-    QCOMPARE(save().value(QStringLiteral("ДАТА_ЗАВЕРШЕНИЯ_ОЦЕНКИ")), day(deadline));
+    QCOMPARE(w->save(file).value(QStringLiteral("ДАТА_ЗАВЕРШЕНИЯ_ОЦЕНКИ")), day(deadline));
     Config::getInstance().setEvaluationDays(1);
-    reopen();
+    QVERIFY(w->reopen(file));
     QCOMPARE(shown(w->find<QWidget>(QStringLiteral("evaluationFinish"))), day(deadline));
 }
 

@@ -90,9 +90,6 @@ private slots:
     void entriesBeyondTenStayAsTheyAre();
 
 private:
-    void startNew();
-    QMap<QString, QString> save();
-    void reopen();
     // The page's editors in page order.
     QList<AppraiserWidget*> editors() const;
     // Engages entries 1..n with these degrees and fills the page.
@@ -122,7 +119,7 @@ void TestAppraisersPage::initTestCase()
     AppraisalCompanyCatalog::getInstance().load();
     QVERIFY(dir.isValid());
     file = dir.filePath(QStringLiteral("appraisers.kmd"));
-    w.reset(new EvaluationWindow);
+    w.reset(new EvaluationWindow({ "fillAppraisers" }, { "readAppraisers" }));
     w->find<QStackedWidget>(QStringLiteral("stackedWidget"))
         ->setCurrentWidget(w->find<QWidget>(QStringLiteral("pageAppraiser")));
 }
@@ -130,31 +127,12 @@ void TestAppraisersPage::initTestCase()
 void TestAppraisersPage::init()
 {
     QVERIFY(WidgetTesting::showActive(w->window));
-    startNew();
+    QVERIFY(w->startNew());
 }
 
 void TestAppraisersPage::cleanupTestCase()
 {
     w.reset();
-}
-
-void TestAppraisersPage::startNew()
-{
-    w->evaluation.clear();
-    QVERIFY(w->call("fillAppraisers"));
-}
-
-QMap<QString, QString> TestAppraisersPage::save()
-{
-    if (!w->call("readAppraisers") || !w->evaluation.save(file))
-        return {};
-    return savedTags(file);
-}
-
-void TestAppraisersPage::reopen()
-{
-    QVERIFY(w->evaluation.load(file));
-    QVERIFY(w->call("fillAppraisers"));
 }
 
 QList<AppraiserWidget*> TestAppraisersPage::editors() const
@@ -216,12 +194,12 @@ void TestAppraisersPage::fieldToTag()
         type(field, input);
     QVERIFY(w->ask("isModifiedAppraisers"));
 
-    const QMap<QString, QString> tags = save();
+    const QMap<QString, QString> tags = w->save(file);
     QVERIFY2(tags.contains(tag), qPrintable(QStringList(tags.keys()).join(QLatin1Char(' '))));
     QCOMPARE(tags.value(tag), stored);
-    startNew();
+    QVERIFY(w->startNew());
     QCOMPARE(editors().size(), 0);
-    reopen();
+    QVERIFY(w->reopen(file));
     QCOMPARE(editors().size(), 1);
     QCOMPARE(shown(editors().first()->findChild<QWidget*>(widget)), shownAgain);
     QVERIFY(!w->ask("isModifiedAppraisers"));
@@ -275,11 +253,11 @@ void TestAppraisersPage::deletingTheSecondOfThreeRenumbers()
     QCOMPARE(degree(shown.at(1)), QStringLiteral("третий"));
     QVERIFY(w->ask("isModifiedAppraisers"));
 
-    const QMap<QString, QString> tags = save();
+    const QMap<QString, QString> tags = w->save(file);
     QCOMPARE(tags.value(QStringLiteral("СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_1")), QStringLiteral("первый"));
     QCOMPARE(tags.value(QStringLiteral("СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_2")), QStringLiteral("третий"));
     QVERIFY(!tags.contains(QStringLiteral("СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_3")));
-    reopen();
+    QVERIFY(w->reopen(file));
     QCOMPARE(editors().size(), 2);
     QCOMPARE(degree(editors().at(1)), QStringLiteral("третий"));
 }
@@ -305,12 +283,12 @@ void TestAppraisersPage::personNoLongerInTheCatalogIsKept()
         QStringLiteral("update specialist set lastname = 'Сидоренко' where id_spec = 1")));
     AppraiserCatalog::getInstance().load();
 
-    reopen();
+    QVERIFY(w->reopen(file));
     QComboBox* persons = combo(editors().first(), "appraiser");
     QCOMPARE(persons->currentIndex(), 0);
     QCOMPARE(persons->currentText(), sidorov);
     QCOMPARE(editors().first()->getAppraiser(), -1);
-    QCOMPARE(save().value(QStringLiteral("ФАМИЛИЯ_ОЦЕНЩИКА_1")), QStringLiteral("Сидоров"));
+    QCOMPARE(w->save(file).value(QStringLiteral("ФАМИЛИЯ_ОЦЕНЩИКА_1")), QStringLiteral("Сидоров"));
 
     QVERIFY(CatalogFixture::exec(
         QStringLiteral("update specialist set lastname = 'Сидоров' where id_spec = 1")));
@@ -389,7 +367,7 @@ void TestAppraisersPage::entriesBeyondTenStayAsTheyAre()
     QVERIFY(!w->ask("isModifiedAppraisers"));
 
     type(editors().at(9)->findChild<QLineEdit*>(QStringLiteral("degree")), QStringLiteral("1%"));
-    const QMap<QString, QString> tags = save();
+    const QMap<QString, QString> tags = w->save(file);
     QCOMPARE(tags.value(QStringLiteral("СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_10")), QStringLiteral("1%"));
     QCOMPARE(tags.value(QStringLiteral("СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_11")), QStringLiteral("55%"));
     QCOMPARE(tags.value(QStringLiteral("СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_12")), QStringLiteral("60%"));

@@ -68,17 +68,12 @@ private slots:
     void fillKeepsTheStoredBankAndALeftBicLooksUp();
 
 private:
-    void startNew();
     // Fills the pages from records of the given kinds.
     void fillWith(customertype_t customer, customertype_t owner, bool ownerIsCustomer = false);
-    QMap<QString, QString> save();
-    void reopen();
     // A field of an editor of the pages, "editor/field", or a page widget.
     QWidget* field(const QString& path) const;
     // Clicks the tab of the tab widget as a person does.
     void clickTab(const char* tabWidget, QWidget* tab);
-    // Shows the page that holds the widget.
-    void showPageOf(QWidget* widget);
 
     std::unique_ptr<EvaluationWindow> w;
     QTemporaryDir dir;
@@ -93,24 +88,18 @@ void TestCustomerOwnerPages::initTestCase()
             .arg(sberBic, sberRAccount, sberName)));
     QVERIFY(dir.isValid());
     file = dir.filePath(QStringLiteral("parties.kmd"));
-    w.reset(new EvaluationWindow);
+    w.reset(new EvaluationWindow(fills, reads));
 }
 
 void TestCustomerOwnerPages::init()
 {
     QVERIFY(WidgetTesting::showActive(w->window));
-    startNew();
+    QVERIFY(w->startNew());
 }
 
 void TestCustomerOwnerPages::cleanupTestCase()
 {
     w.reset();
-}
-
-void TestCustomerOwnerPages::startNew()
-{
-    w->evaluation.clear();
-    QVERIFY(w->callAll(fills));
 }
 
 void TestCustomerOwnerPages::fillWith(
@@ -119,19 +108,6 @@ void TestCustomerOwnerPages::fillWith(
     w->evaluation.getAgreeCustomer().setType(customer);
     w->evaluation.getVehicleOwner().setType(owner);
     w->evaluation.getVehicleOwner().setAgreeCustomer(ownerIsCustomer);
-    QVERIFY(w->callAll(fills));
-}
-
-QMap<QString, QString> TestCustomerOwnerPages::save()
-{
-    if (!w->callAll(reads) || !w->evaluation.save(file))
-        return {};
-    return savedTags(file);
-}
-
-void TestCustomerOwnerPages::reopen()
-{
-    QVERIFY(w->evaluation.load(file));
     QVERIFY(w->callAll(fills));
 }
 
@@ -147,19 +123,10 @@ QWidget* TestCustomerOwnerPages::field(const QString& path) const
 void TestCustomerOwnerPages::clickTab(const char* tabWidget, QWidget* tab)
 {
     QTabWidget* tabs = w->find<QTabWidget>(QLatin1String(tabWidget));
-    showPageOf(tabs);
+    w->showPageOf(tabs);
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(
         bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tabs->indexOf(tab)).center());
-}
-
-void TestCustomerOwnerPages::showPageOf(QWidget* widget)
-{
-    QStackedWidget* stack = w->find<QStackedWidget>(QStringLiteral("stackedWidget"));
-    QWidget* page = widget;
-    while (page && page->parentWidget() != stack)
-        page = page->parentWidget();
-    stack->setCurrentWidget(page);
 }
 
 void TestCustomerOwnerPages::fieldToTag_data()
@@ -228,7 +195,7 @@ void TestCustomerOwnerPages::fieldToTag()
     fillWith(customertype_t(customerKind), customertype_t(ownerKind));
     QWidget* target = field(widget);
     QVERIFY(target);
-    showPageOf(target);
+    w->showPageOf(target);
     if (input.isEmpty())
         click(target);
     else
@@ -236,9 +203,9 @@ void TestCustomerOwnerPages::fieldToTag()
     QVERIFY2(w->ask("isModifiedCustomer") || w->ask("isModifiedOwner"),
         "the change counts for the save prompt");
 
-    QCOMPARE(save().value(tag, QStringLiteral("<absent>")), stored);
-    startNew();
-    reopen();
+    QCOMPARE(w->save(file).value(tag, QStringLiteral("<absent>")), stored);
+    QVERIFY(w->startNew());
+    QVERIFY(w->reopen(file));
     QCOMPARE(shown(field(widget)), shownAgain);
     QVERIFY(!w->ask("isModifiedCustomer"));
     QVERIFY(!w->ask("isModifiedOwner"));
@@ -304,7 +271,7 @@ void TestCustomerOwnerPages::kindSwitchAsks()
     // A confirmed switch has changed the evaluation: it counts for the save
     // prompt even with nothing else edited.
     QCOMPARE(w->ask(owner ? "isModifiedOwner" : "isModifiedCustomer"), switched);
-    QCOMPARE(save().value(owner ? QStringLiteral("ПРАВОВАЯ_ФОРМА_СОБСТВЕННИКА")
+    QCOMPARE(w->save(file).value(owner ? QStringLiteral("ПРАВОВАЯ_ФОРМА_СОБСТВЕННИКА")
                                 : QStringLiteral("ПРАВОВАЯ_ФОРМА_ЗАКАЗЧИКА")),
         switched ? QStringLiteral("Юридическое лицо") : QStringLiteral("Физическое лицо"));
 }
@@ -359,13 +326,13 @@ void TestCustomerOwnerPages::readTakesOnlyTheCurrentKind()
     type(field(QStringLiteral("customerPeople/lastname")), QStringLiteral("Иванов"));
     QCOMPARE(yes.count(), 2);
 
-    QMap<QString, QString> tags = save();
+    QMap<QString, QString> tags = w->save(file);
     QCOMPARE(tags.value(QStringLiteral("ФАМИЛИЯ_ЗАКАЗЧИКА_ФЛ")), QStringLiteral("Иванов"));
     QVERIFY(!tags.contains(QStringLiteral("НАИМЕНОВАНИЕ_КОМПАНИИ_ЗАКАЗЧИКА_ЮЛ")));
 
     // Back on the first tab before a fill, its entries are in use again.
     clickTab("customerTab", w->find<QWidget>(QStringLiteral("tabOrg")));
-    tags = save();
+    tags = w->save(file);
     QCOMPARE(tags.value(QStringLiteral("НАИМЕНОВАНИЕ_КОМПАНИИ_ЗАКАЗЧИКА_ЮЛ")), QStringLiteral("Ромашка"));
     QVERIFY(!tags.contains(QStringLiteral("ФАМИЛИЯ_ЗАКАЗЧИКА_ФЛ")));
 }
@@ -374,13 +341,13 @@ void TestCustomerOwnerPages::ownerIsCustomerHidesTheTabsAndSavesNoOwnParty()
 {
     fillWith(ORG, PEOPLE);
     type(field(QStringLiteral("ownerPeople/lastname")), QStringLiteral("Белова"));
-    showPageOf(field(QStringLiteral("ownerIsCustomer")));
+    w->showPageOf(field(QStringLiteral("ownerIsCustomer")));
     click(field(QStringLiteral("ownerIsCustomer")));
     QTabWidget* ownerTab = w->find<QTabWidget>(QStringLiteral("ownerTab"));
     QVERIFY(ownerTab->isHidden());
     QVERIFY(!ownerTab->isEnabled());
 
-    const QMap<QString, QString> tags = save();
+    const QMap<QString, QString> tags = w->save(file);
     QCOMPARE(tags.value(QStringLiteral("СОБСТВЕННИК_ЯВЛЯЕТСЯ_ЗАКАЗЧИКОМ")), QStringLiteral("Да"));
     for (const QString& tag : tags.keys())
         QVERIFY2(!tag.contains(QStringLiteral("_СОБСТВЕННИКА_")), qPrintable(tag));
@@ -396,7 +363,7 @@ void TestCustomerOwnerPages::switchingToAnotherOwnerShowsTheOwnersOwnData()
     fillWith(PEOPLE, ORG, true);
     QCOMPARE(shown(field(QStringLiteral("ownerPeople/lastname"))), QStringLiteral("Иванов"));
 
-    showPageOf(field(QStringLiteral("ownerIsOther")));
+    w->showPageOf(field(QStringLiteral("ownerIsOther")));
     click(field(QStringLiteral("ownerIsOther")));
     QTabWidget* ownerTab = w->find<QTabWidget>(QStringLiteral("ownerTab"));
     QVERIFY(!ownerTab->isHidden());
@@ -410,7 +377,7 @@ void TestCustomerOwnerPages::switchingToAnotherOwnerShowsTheOwnersOwnData()
     QCOMPARE(shown(field(QStringLiteral("ownerOrg/phone"))), QStringLiteral("+7 865 200-00-00"));
 
     // What is shown is what is stored.
-    const QMap<QString, QString> tags = save();
+    const QMap<QString, QString> tags = w->save(file);
     QCOMPARE(tags.value(QStringLiteral("СОБСТВЕННИК_ЯВЛЯЕТСЯ_ЗАКАЗЧИКОМ")), QStringLiteral("Нет"));
     QCOMPARE(tags.value(QStringLiteral("ПРАВОВАЯ_ФОРМА_СОБСТВЕННИКА")), QStringLiteral("Юридическое лицо"));
     QCOMPARE(tags.value(QStringLiteral("НАИМЕНОВАНИЕ_КОМПАНИИ_СОБСТВЕННИКА_ЮЛ")), QStringLiteral("Василёк"));
@@ -433,7 +400,7 @@ void TestCustomerOwnerPages::entrepreneurOwnerIsEditedThroughItsPersonPart()
     QCOMPARE(shown(field(QStringLiteral("ownerPeople/lastname"))), QStringLiteral("Белов"));
 
     type(field(QStringLiteral("ownerPeople/lastname")), QStringLiteral("Белых"));
-    const QMap<QString, QString> tags = save();
+    const QMap<QString, QString> tags = w->save(file);
     QCOMPARE(tags.value(QStringLiteral("ФАМИЛИЯ_СОБСТВЕННИКА_ИП")), QStringLiteral("Белых"));
     QCOMPARE(tags.value(QStringLiteral("ОГРН_СОБСТВЕННИКА_ИП")), QStringLiteral("315265100000021"));
     QCOMPARE(tags.value(QStringLiteral("УСНО_СОБСТВЕННИКА_ИП")), QStringLiteral("Да"));
@@ -445,7 +412,7 @@ void TestCustomerOwnerPages::reasonFieldsFollowTheReason()
 {
     const QStringList fields { "evalReasonDocLabel", "evalReasonDoc", "evalReasonDateLabel",
         "evalReasonDocDate" };
-    showPageOf(field(QStringLiteral("evalReasonIsOther")));
+    w->showPageOf(field(QStringLiteral("evalReasonIsOther")));
     click(field(QStringLiteral("evalReasonIsOther")));
     for (const QString& name : fields)
         QVERIFY2(field(name)->isEnabled(), qPrintable(name));
@@ -469,7 +436,7 @@ void TestCustomerOwnerPages::fillKeepsTheStoredBankAndALeftBicLooksUp()
     QCOMPARE(raccount->text(), QStringLiteral("30101810000000000999"));
 
     // Passing through the BIC field keeps the stored bank.
-    showPageOf(bic);
+    w->showPageOf(bic);
     bic->setFocus(Qt::TabFocusReason);
     QTest::keyClick(bic, Qt::Key_Tab);
     QCOMPARE(bank->text(), QStringLiteral("Мой банк"));

@@ -39,7 +39,6 @@ private slots:
     void analysisStartsFromTheHeadings();
 
 private:
-    void startNew();
     // A gallery of photos as wide as given, 10 pixels high each, on the page.
     void galleryOf(const QList<int>& widths);
     // The widths of the gallery's photos in their order.
@@ -64,7 +63,7 @@ void TestPhotoAnalysisPages::initTestCase()
         image.fill(qRgb(width * 5, 100, 200 - width * 2));
         QVERIFY(image.save(dir.filePath(QStringLiteral("w%1.jpg").arg(width)), "JPG"));
     }
-    w.reset(new EvaluationWindow);
+    w.reset(new EvaluationWindow({ "fillPhotos", "fillAnalysis" }, { "readAnalysis" }));
     slider = w->find<QSlider>(QStringLiteral("photoSlider"));
     QVERIFY(slider);
 }
@@ -74,18 +73,12 @@ void TestPhotoAnalysisPages::init()
     w->find<QStackedWidget>(QStringLiteral("stackedWidget"))
         ->setCurrentWidget(w->find<QWidget>(QStringLiteral("pagePhoto")));
     QVERIFY(WidgetTesting::showActive(w->window));
-    startNew();
+    QVERIFY(w->startNew());
 }
 
 void TestPhotoAnalysisPages::cleanupTestCase()
 {
     w.reset();
-}
-
-void TestPhotoAnalysisPages::startNew()
-{
-    w->evaluation.clear();
-    QVERIFY(w->callAll({ "fillPhotos", "fillAnalysis" }));
 }
 
 void TestPhotoAnalysisPages::galleryOf(const QList<int>& widths)
@@ -205,7 +198,7 @@ void TestPhotoAnalysisPages::titlePhotoMovesTheShownPhotoFirst()
     QVERIFY(w->ask("isModifiedPhotos"));
 
     QVERIFY(w->evaluation.save(file));
-    startNew();
+    QVERIFY(w->startNew());
     QVERIFY(w->evaluation.load(file));
     QVERIFY(w->call("fillPhotos"));
     QCOMPARE(widths(), (QList<int> { 40, 10, 20, 30, 50 }));
@@ -238,7 +231,7 @@ void TestPhotoAnalysisPages::analysisFieldToTag()
     QVERIFY(w->evaluation.save(file));
     QCOMPARE(savedTags(file).value(tag), input);
 
-    startNew();
+    QVERIFY(w->startNew());
     QVERIFY(w->evaluation.load(file));
     QVERIFY(w->call("fillAnalysis"));
     QCOMPARE(shown(w->find<QWidget>(widget)), input);
