@@ -57,13 +57,24 @@ namespace {
 
 } // namespace
 
-EvaluationWindow::EvaluationWindow(const QStringList& fills, const QStringList& reads)
+EvaluationWindow::EvaluationWindow(
+    const QStringList& fills, const QStringList& reads, const QStringList& modifieds)
     : fills(fills)
     , reads(reads)
+    , modifieds(modifieds)
 {
     // No plug-in is found there.
     MainWindow::setPluginFolder(QDir::temp().filePath(QStringLiteral("no-plugins")));
     window.useTorvane(evaluation);
+}
+
+bool EvaluationWindow::isModified()
+{
+    for (const QString& slot : modifieds) {
+        if (ask(slot.toLatin1().constData()))
+            return true;
+    }
+    return false;
 }
 
 bool EvaluationWindow::startNew()
@@ -147,6 +158,14 @@ void type(QWidget* widget, const QString& text)
         typeText(widget, text);
     }
     widget->clearFocus();
+}
+
+void enter(QWidget* widget, const QString& text)
+{
+    if (text.isEmpty())
+        click(widget);
+    else
+        type(widget, text);
 }
 
 void click(QWidget* widget)

@@ -16,17 +16,21 @@ class QWidget;
 namespace PageTesting {
 
 // A main window that has taken up an evaluation of its own, without
-// plug-ins, and the slots that fill and read the pages under test. Make the
-// catalog database fresh first.
+// plug-ins, and the slots that fill, read and ask the pages under test. Make
+// the catalog database fresh first.
 struct EvaluationWindow {
     EvaluationTagStorage storage;
     Torvane evaluation { storage };
     MainWindow window;
     const QStringList fills;
     const QStringList reads;
+    const QStringList modifieds;
 
-    EvaluationWindow(const QStringList& fills, const QStringList& reads);
+    EvaluationWindow(
+        const QStringList& fills, const QStringList& reads, const QStringList& modifieds);
 
+    // Whether any of the pages under test counts as modified.
+    bool isModified();
     // A new evaluation on the pages, as New leaves it.
     bool startNew();
     // Reads the pages back, saves the evaluation into the file and gives the
@@ -56,6 +60,8 @@ struct EvaluationWindow {
 // the digits from the day on ("05032024"), empties on an empty text. The
 // focus then leaves the widget.
 void type(QWidget* widget, const QString& text);
+// Clicks the widget when the text is empty, else types the text into it.
+void enter(QWidget* widget, const QString& text);
 // Clicks the button (check box, radio button, push button) with the mouse.
 void click(QWidget* widget);
 // What the widget shows: the text of a line edit, label or text box, the date

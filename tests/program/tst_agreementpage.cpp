@@ -66,7 +66,6 @@ private slots:
     void fillKeepsTheStoredBankOfTheGuaranty();
 
 private:
-
     std::unique_ptr<EvaluationWindow> w;
     QTemporaryDir dir;
     QString file;
@@ -80,7 +79,8 @@ void TestAgreementPage::initTestCase()
                                      .arg(sberBic, sberName)));
     QVERIFY(dir.isValid());
     file = dir.filePath(QStringLiteral("agreement.kmd"));
-    w.reset(new EvaluationWindow(fills, reads));
+    w.reset(
+        new EvaluationWindow(fills, reads, { "isModifiedAgreement", "isModifiedEvaluationJob" }));
     w->find<QStackedWidget>(QStringLiteral("stackedWidget"))
         ->setCurrentWidget(w->find<QWidget>(QStringLiteral("pageAgreement")));
     QVERIFY(WidgetTesting::showActive(w->window));
@@ -109,25 +109,80 @@ void TestAgreementPage::fieldToTag_data()
 
     const QDate deadline = QDate::currentDate().addDays(5);
     auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
-    row("number") << "agreeNumber" << "Д-17/2024" << false << "НОМЕР_ДОГОВОРА" << "Д-17/2024" << "Д-17/2024";
-    row("agreement date") << "agreeDate" << "05032024" << false << "ДАТА_ЗАКЛЮЧЕНИЯ_ДОГОВОРА" << "05.03.2024" << "05.03.2024";
-    row("price with kopecks") << "agreeAmount" << "1500,5" << false << "СТОИМОСТЬ_УСЛУГ" << "1500.50" << "1500.50";
-    row("whole price") << "agreeAmount" << "1500" << false << "СТОИМОСТЬ_УСЛУГ" << "1500" << "1500";
-    row("unreadable price") << "agreeAmount" << "1 500" << false << "СТОИМОСТЬ_УСЛУГ" << "" << "";
-    row("place") << "agreeLocation" << "г. Ставрополь" << false << "МЕСТО_ЗАКЛЮЧЕНИЯ_ДОГОВОРА" << "г. Ставрополь" << "г. Ставрополь";
-    row("guaranty taken into account") << "guarantyAdditionalResponsibility" << "" << false << "БАНКОВСКАЯ_ГАРАНТИЯ" << "Да" << "true";
-    row("guarantor BIC") << "guarantyBIC" << "044525999" << true << "БИК_БАНКА_ГАРАНТА" << "044525999" << "044525999";
-    row("guarantor bank") << "guarantyBankName" << "АО Банк" << true << "БАНК_ГАРАНТ" << "АО Банк" << "АО Банк";
-    row("guaranty number") << "guarantyNumber" << "Г-15" << true << "НОМЕР_БАНКОВСКОЙ_ГАРАНТИИ" << "Г-15" << "Г-15";
-    row("guaranty date") << "guarantyDate" << "04032021" << true << "ДАТА_БАНКОВСКОЙ_ГАРАНТИИ" << "04.03.2021" << "04.03.2021";
-    row("whole guaranty sum") << "guarantyLimit" << "2500" << true << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ" << "2500" << "2500";
-    row("guaranty sum with kopecks") << "guarantyLimit" << "2500.75" << true << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ" << "2500.75" << "2500.75";
-    row("purpose") << "evaluationGoal" << "Определение рыночной стоимости" << false << "ЦЕЛЬ_ОЦЕНКИ" << "Определение рыночной стоимости" << "Определение рыночной стоимости";
-    row("usage") << "evaluationUsage" << "Для суда" << false << "ИСПОЛЬЗОВАНИЕ_РЕЗУЛЬТАТОВ_ОЦЕНКИ" << "Для суда" << "Для суда";
-    row("limits on use") << "evaluationResultLimits" << "Только для суда" << false << "ОГРАНИЧЕНИЯ_РЕЗУЛЬТАТОВ_ОЦЕНКИ" << "Только для суда" << "Только для суда";
-    row("valuation date") << "evaluationDate" << "01022024" << false << "ДАТА_ОЦЕНКИ" << "01.02.2024" << "01.02.2024";
-    row("deadline") << "evaluationFinish" << digits(deadline) << false << "ДАТА_ЗАВЕРШЕНИЯ_ОЦЕНКИ" << day(deadline) << day(deadline);
-    row("assumptions") << "evaluationEstimationAndLimits" << "Допущение 1\nДопущение 2" << false << "ДОПУЩЕНИЯ_И_ОГРАНИЧЕНИЯ" << "Допущение 1\nДопущение 2" << "Допущение 1\nДопущение 2";
+    row("number") << "agreeNumber"
+                  << "Д-17/2024" << false << "НОМЕР_ДОГОВОРА"
+                  << "Д-17/2024"
+                  << "Д-17/2024";
+    row("agreement date") << "agreeDate"
+                          << "05032024" << false << "ДАТА_ЗАКЛЮЧЕНИЯ_ДОГОВОРА"
+                          << "05.03.2024"
+                          << "05.03.2024";
+    row("price with kopecks") << "agreeAmount"
+                              << "1500,5" << false << "СТОИМОСТЬ_УСЛУГ"
+                              << "1500.50"
+                              << "1500.50";
+    row("whole price") << "agreeAmount"
+                       << "1500" << false << "СТОИМОСТЬ_УСЛУГ"
+                       << "1500"
+                       << "1500";
+    row("unreadable price") << "agreeAmount"
+                            << "1 500" << false << "СТОИМОСТЬ_УСЛУГ"
+                            << ""
+                            << "";
+    row("place") << "agreeLocation"
+                 << "г. Ставрополь" << false << "МЕСТО_ЗАКЛЮЧЕНИЯ_ДОГОВОРА"
+                 << "г. Ставрополь"
+                 << "г. Ставрополь";
+    row("guaranty taken into account") << "guarantyAdditionalResponsibility"
+                                       << "" << false << "БАНКОВСКАЯ_ГАРАНТИЯ"
+                                       << "Да"
+                                       << "true";
+    row("guarantor BIC") << "guarantyBIC"
+                         << "044525999" << true << "БИК_БАНКА_ГАРАНТА"
+                         << "044525999"
+                         << "044525999";
+    row("guarantor bank") << "guarantyBankName"
+                          << "АО Банк" << true << "БАНК_ГАРАНТ"
+                          << "АО Банк"
+                          << "АО Банк";
+    row("guaranty number") << "guarantyNumber"
+                           << "Г-15" << true << "НОМЕР_БАНКОВСКОЙ_ГАРАНТИИ"
+                           << "Г-15"
+                           << "Г-15";
+    row("guaranty date") << "guarantyDate"
+                         << "04032021" << true << "ДАТА_БАНКОВСКОЙ_ГАРАНТИИ"
+                         << "04.03.2021"
+                         << "04.03.2021";
+    row("whole guaranty sum") << "guarantyLimit"
+                              << "2500" << true << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ"
+                              << "2500"
+                              << "2500";
+    row("guaranty sum with kopecks") << "guarantyLimit"
+                                     << "2500.75" << true << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ"
+                                     << "2500.75"
+                                     << "2500.75";
+    row("purpose") << "evaluationGoal"
+                   << "Определение рыночной стоимости" << false << "ЦЕЛЬ_ОЦЕНКИ"
+                   << "Определение рыночной стоимости"
+                   << "Определение рыночной стоимости";
+    row("usage") << "evaluationUsage"
+                 << "Для суда" << false << "ИСПОЛЬЗОВАНИЕ_РЕЗУЛЬТАТОВ_ОЦЕНКИ"
+                 << "Для суда"
+                 << "Для суда";
+    row("limits on use") << "evaluationResultLimits"
+                         << "Только для суда" << false << "ОГРАНИЧЕНИЯ_РЕЗУЛЬТАТОВ_ОЦЕНКИ"
+                         << "Только для суда"
+                         << "Только для суда";
+    row("valuation date") << "evaluationDate"
+                          << "01022024" << false << "ДАТА_ОЦЕНКИ"
+                          << "01.02.2024"
+                          << "01.02.2024";
+    row("deadline") << "evaluationFinish" << digits(deadline) << false << "ДАТА_ЗАВЕРШЕНИЯ_ОЦЕНКИ"
+                    << day(deadline) << day(deadline);
+    row("assumptions") << "evaluationEstimationAndLimits"
+                       << "Допущение 1\nДопущение 2" << false << "ДОПУЩЕНИЯ_И_ОГРАНИЧЕНИЯ"
+                       << "Допущение 1\nДопущение 2"
+                       << "Допущение 1\nДопущение 2";
 }
 
 void TestAgreementPage::fieldToTag()
@@ -146,19 +201,14 @@ void TestAgreementPage::fieldToTag()
     }
     QWidget* field = w->find<QWidget>(widget);
     QVERIFY(field);
-    if (input.isEmpty())
-        click(field);
-    else
-        type(field, input);
-    QVERIFY2(w->ask("isModifiedAgreement") || w->ask("isModifiedEvaluationJob"),
-        "the change counts for the save prompt");
+    enter(field, input);
+    QVERIFY2(w->isModified(), "the change counts for the save prompt");
 
     QCOMPARE(w->save(file).value(tag, QStringLiteral("<absent>")), stored);
     QVERIFY(w->startNew());
     QVERIFY(w->reopen(file));
     QCOMPARE(shown(w->find<QWidget>(widget)), shownAgain);
-    QVERIFY(!w->ask("isModifiedAgreement"));
-    QVERIFY(!w->ask("isModifiedEvaluationJob"));
+    QVERIFY(!w->isModified());
 }
 
 void TestAgreementPage::newEvaluationShowsTodayAndTheProposedDeadline()
@@ -173,8 +223,7 @@ void TestAgreementPage::newEvaluationShowsTodayAndTheProposedDeadline()
     QCOMPARE(shown(w->find<QWidget>(QStringLiteral("guarantyAdditionalResponsibility"))),
         QStringLiteral("false"));
     QVERIFY(!w->find<QWidget>(QStringLiteral("guarantyNumber"))->isEnabled());
-    QVERIFY(!w->ask("isModifiedAgreement"));
-    QVERIFY(!w->ask("isModifiedEvaluationJob"));
+    QVERIFY(!w->isModified());
 }
 
 void TestAgreementPage::agreementDateProposesTheDeadline_data()

@@ -119,7 +119,8 @@ void TestAppraisersPage::initTestCase()
     AppraisalCompanyCatalog::getInstance().load();
     QVERIFY(dir.isValid());
     file = dir.filePath(QStringLiteral("appraisers.kmd"));
-    w.reset(new EvaluationWindow({ "fillAppraisers" }, { "readAppraisers" }));
+    w.reset(new EvaluationWindow(
+        { "fillAppraisers" }, { "readAppraisers" }, { "isModifiedAppraisers" }));
     w->find<QStackedWidget>(QStringLiteral("stackedWidget"))
         ->setCurrentWidget(w->find<QWidget>(QStringLiteral("pageAppraiser")));
 }
@@ -169,11 +170,19 @@ void TestAppraisersPage::fieldToTag_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shownAgain");
 
-    QTest::newRow("degree") << "degree" << "50%" << "СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_1" << "50%" << "50%";
-    QTest::newRow("appraiser") << "appraiser" << sidorov << "ФАМИЛИЯ_ОЦЕНЩИКА_1" << "Сидоров" << sidorov;
-    QTest::newRow("appraiser's diploma") << "appraiser" << sidorov << "НОМЕР_ДИПЛОМА_ОЦЕНЩИКА_1" << "ПП 123" << sidorov;
-    QTest::newRow("specialist") << "appraiser" << belova << "ФАМИЛИЯ_СПЕЦИАЛИСТА_1" << "Белова" << belova;
-    QTest::newRow("company") << "appraisalCompany" << beta << "НАИМЕНОВАНИЕ_ЮЛ_ОЦЕН_КОМП_1" << "Бета" << beta;
+    QTest::newRow("degree") << "degree"
+                            << "50%"
+                            << "СТЕПЕНЬ_УЧАСТИЯ_ОЦЕНЩИКА_1"
+                            << "50%"
+                            << "50%";
+    QTest::newRow("appraiser") << "appraiser" << sidorov << "ФАМИЛИЯ_ОЦЕНЩИКА_1"
+                               << "Сидоров" << sidorov;
+    QTest::newRow("appraiser's diploma") << "appraiser" << sidorov << "НОМЕР_ДИПЛОМА_ОЦЕНЩИКА_1"
+                                         << "ПП 123" << sidorov;
+    QTest::newRow("specialist") << "appraiser" << belova << "ФАМИЛИЯ_СПЕЦИАЛИСТА_1"
+                                << "Белова" << belova;
+    QTest::newRow("company") << "appraisalCompany" << beta << "НАИМЕНОВАНИЕ_ЮЛ_ОЦЕН_КОМП_1"
+                             << "Бета" << beta;
 }
 
 void TestAppraisersPage::fieldToTag()
@@ -337,7 +346,11 @@ void TestAppraisersPage::choosingAPersonShowsItsDetails()
     QCOMPARE(details->getLastName(text), QStringLiteral("Белова"));
     // The entry changes only when the page is read.
     QString last;
-    QVERIFY(w->evaluation.getAppraiserList().getAppraiser(1)->getAppraiser().getLastName(last).isEmpty());
+    QVERIFY(w->evaluation.getAppraiserList()
+                .getAppraiser(1)
+                ->getAppraiser()
+                .getLastName(last)
+                .isEmpty());
 }
 
 void TestAppraisersPage::modifiedAfterEditsOnly()

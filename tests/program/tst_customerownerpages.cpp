@@ -88,7 +88,7 @@ void TestCustomerOwnerPages::initTestCase()
             .arg(sberBic, sberRAccount, sberName)));
     QVERIFY(dir.isValid());
     file = dir.filePath(QStringLiteral("parties.kmd"));
-    w.reset(new EvaluationWindow(fills, reads));
+    w.reset(new EvaluationWindow(fills, reads, { "isModifiedCustomer", "isModifiedOwner" }));
 }
 
 void TestCustomerOwnerPages::init()
@@ -196,19 +196,14 @@ void TestCustomerOwnerPages::fieldToTag()
     QWidget* target = field(widget);
     QVERIFY(target);
     w->showPageOf(target);
-    if (input.isEmpty())
-        click(target);
-    else
-        type(target, input);
-    QVERIFY2(w->ask("isModifiedCustomer") || w->ask("isModifiedOwner"),
-        "the change counts for the save prompt");
+    enter(target, input);
+    QVERIFY2(w->isModified(), "the change counts for the save prompt");
 
     QCOMPARE(w->save(file).value(tag, QStringLiteral("<absent>")), stored);
     QVERIFY(w->startNew());
     QVERIFY(w->reopen(file));
     QCOMPARE(shown(field(widget)), shownAgain);
-    QVERIFY(!w->ask("isModifiedCustomer"));
-    QVERIFY(!w->ask("isModifiedOwner"));
+    QVERIFY(!w->isModified());
 }
 
 void TestCustomerOwnerPages::newEvaluationShowsPrivatePersonsAndTheAgreement()
@@ -311,8 +306,7 @@ void TestCustomerOwnerPages::fillsAskNothingAndLeaveNoMarks()
     for (const char* name : { "ownerIsCustomer", "ownerIsOther", "evalReasonIsAgree",
              "evalReasonIsOther" })
         QVERIFY2(!w->find<RadioButtonWidget>(QLatin1String(name))->isModified(), name);
-    QVERIFY(!w->ask("isModifiedCustomer"));
-    QVERIFY(!w->ask("isModifiedOwner"));
+    QVERIFY(!w->isModified());
 }
 
 void TestCustomerOwnerPages::readTakesOnlyTheCurrentKind()

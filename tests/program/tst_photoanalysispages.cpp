@@ -63,7 +63,8 @@ void TestPhotoAnalysisPages::initTestCase()
         image.fill(qRgb(width * 5, 100, 200 - width * 2));
         QVERIFY(image.save(dir.filePath(QStringLiteral("w%1.jpg").arg(width)), "JPG"));
     }
-    w.reset(new EvaluationWindow({ "fillPhotos", "fillAnalysis" }, { "readAnalysis" }));
+    w.reset(new EvaluationWindow({ "fillPhotos", "fillAnalysis" }, { "readAnalysis" },
+        { "isModifiedPhotos", "isModifiedAnalysis" }));
     slider = w->find<QSlider>(QStringLiteral("photoSlider"));
     QVERIFY(slider);
 }
@@ -84,7 +85,8 @@ void TestPhotoAnalysisPages::cleanupTestCase()
 void TestPhotoAnalysisPages::galleryOf(const QList<int>& widths)
 {
     for (int width : widths)
-        w->evaluation.getPhotoGallery().AddPhoto(dir.filePath(QStringLiteral("w%1.jpg").arg(width)));
+        w->evaluation.getPhotoGallery().AddPhoto(
+            dir.filePath(QStringLiteral("w%1.jpg").arg(width)));
     QVERIFY(w->call("fillPhotos"));
 }
 
@@ -152,9 +154,12 @@ void TestPhotoAnalysisPages::deleteShowsThePhotoThatMovedIn_data()
     QTest::addColumn<QString>("counterAfter");
     QTest::addColumn<QList<int>>("left");
 
-    QTest::newRow("second of five") << QList<int> { 10, 20, 30, 40, 50 } << 1 << "2/4" << QList<int> { 10, 30, 40, 50 };
-    QTest::newRow("the last one shown") << QList<int> { 10, 20, 30 } << 2 << "2/2" << QList<int> { 10, 20 };
-    QTest::newRow("the first: the next is the title photo") << QList<int> { 10, 20 } << 0 << "1/1" << QList<int> { 20 };
+    QTest::newRow("second of five")
+        << QList<int> { 10, 20, 30, 40, 50 } << 1 << "2/4" << QList<int> { 10, 30, 40, 50 };
+    QTest::newRow("the last one shown")
+        << QList<int> { 10, 20, 30 } << 2 << "2/2" << QList<int> { 10, 20 };
+    QTest::newRow("the first: the next is the title photo")
+        << QList<int> { 10, 20 } << 0 << "1/1" << QList<int> { 20 };
     QTest::newRow("the only one") << QList<int> { 10 } << 0 << "0/0" << QList<int>();
 }
 
@@ -212,9 +217,15 @@ void TestPhotoAnalysisPages::analysisFieldToTag_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("tag");
 
-    QTest::newRow("analysis") << "analyzeText" << "Рынок подержанных машин\nСпрос растёт" << "АНАЛИЗ_РЫНКА";
-    QTest::newRow("sources") << "analyzeSource" << "auto.ru\ndrom.ru" << "ПЕРЕЧЕНЬ_ИСТОЧНИКОВ";
-    QTest::newRow("conclusion") << "analyzeResume" << "Цена в пределах рынка" << "ВЫВОДЫ_ПО_АНАЛИЗУ";
+    QTest::newRow("analysis") << "analyzeText"
+                              << "Рынок подержанных машин\nСпрос растёт"
+                              << "АНАЛИЗ_РЫНКА";
+    QTest::newRow("sources") << "analyzeSource"
+                             << "auto.ru\ndrom.ru"
+                             << "ПЕРЕЧЕНЬ_ИСТОЧНИКОВ";
+    QTest::newRow("conclusion") << "analyzeResume"
+                                << "Цена в пределах рынка"
+                                << "ВЫВОДЫ_ПО_АНАЛИЗУ";
 }
 
 void TestPhotoAnalysisPages::analysisFieldToTag()
