@@ -75,6 +75,7 @@ void Ui_AgreementPage::setupUi(QWidget* page)
         QCoreApplication::translate(
             "MainWindow", "Предполагаемое использование результатов оценки"),
         evaluationUsage);
+    evaluationUsageLabel->setWordWrap(true);
     job->addWidget(evaluationUsageLabel, 1, 0);
     job->addWidget(evaluationUsage, 1, 1, 1, 2);
     evaluationResultLimits
