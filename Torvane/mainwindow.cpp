@@ -15,6 +15,8 @@
 #include "fieldcompleterwindow.h"
 #include "pageorgwidget.h"
 #include "pagepeoplewidget.h"
+#include "propertieswindow.h"
+#include "templateslistmodel.h"
 #include "torvanemodel.h"
 #include "treeitemtm.h"
 #include "vehiclebrandwindow.h"
@@ -28,12 +30,14 @@
 #include "evaluation/torvane.h"
 #include "settings/config.h"
 
+#include <QCheckBox>
 #include <QCompleter>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -42,6 +46,7 @@ MainWindow::MainWindow(QWidget* parent)
     , ui(new Ui_MainWindow)
     , ___tv(nullptr)
     , tvM(new TorvaneModel(this))
+    , tlM(new TemplatesListModel(this))
     , bac(new BankAccountAutoCompleter())
     , banks(nullptr)
     , vehicleBrands(nullptr)
@@ -85,6 +90,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->ownerTab->removeTab(2);
 
     // The vehicle page's date ceiling and the table views are set here by their pages.
+    ui->templatesList->setModel(tlM);
 
     ui->stackedWidget->setCurrentWidget(ui->pageAgreement);
 
@@ -98,7 +104,12 @@ MainWindow::MainWindow(QWidget* parent)
     ui->mainToolBar->addSeparator();
     ui->mainToolBar->addAction(ui->actionOptions);
 
-    // The document batch is connected here by the documents page.
+    connect(&batch, &TemplatesToDocumentsBatch::progress, this,
+        &MainWindow::on_batchGenerate_progressed);
+    connect(&batch, qOverload<>(&TemplatesToDocumentsBatch::done), this,
+        &MainWindow::on_batchGenerate_done);
+    batch.setAsk(ui->askOverrideDocument->isChecked());
+    batch.setOpen(ui->autoOpenDocuments->isChecked());
 
     M.setWindowTitle(windowTitle());
     automated = false;
@@ -106,17 +117,19 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
-    // The document batch is disconnected here by the documents page.
+    disconnect(&batch, nullptr, this, nullptr);
     unloadPlugins();
     delete ui;
     delete bac;
     delete tvM;
+    delete tlM;
     delete catalogUpdater;
     delete banks;
     delete vehicleBrands;
     delete vehicleModels;
     delete appraisalCompany;
     delete appraiser;
+    delete properties;
 }
 
 void MainWindow::useTorvane(Torvane& evaluation)
@@ -126,7 +139,9 @@ void MainWindow::useTorvane(Torvane& evaluation)
     tvM->setTorvane(evaluation);
     ui->treeView->expandAll();
     // The equipment and harmonization models take the evaluation here; then
-    // the catalogs, the templates list and the pages are filled.
+    // the catalogs are filled.
+    fillTemplatesList();
+    fillInputFields();
     prepareCatalogUpdater();
 }
 
@@ -170,7 +185,8 @@ void MainWindow::readSettings()
     restoreGeometry(geometry.toByteArray());
     restoreState(state.toByteArray(), 0);
     ui->mainToolBar->show();
-    // The documents page shows the documents folder here.
+    QString documents;
+    ui->targetDocDirectory->setText(Config::getInstance().getDocumentDir(documents));
     templatesDir = Config::getInstance()
                        .getCatalogServerUrl(QStringLiteral("/cgi-bin/TemplatesList.cgi"))
                        .toString();
@@ -227,7 +243,14 @@ void MainWindow::on_actionAppraisers_triggered()
     appraiser->show();
 }
 
-void MainWindow::on_actionOptions_triggered() { }
+void MainWindow::on_actionOptions_triggered()
+{
+    if (!properties) {
+        properties = new PropertiesWindow(this);
+        connect(properties, SIGNAL(documentPath_changed()), this, SLOT(on_documentDir_changed()));
+    }
+    properties->show();
+}
 
 void MainWindow::on_actionHistoryOfValues_triggered()
 {
@@ -244,7 +267,7 @@ void MainWindow::on_actionAbout_triggered()
 
 void MainWindow::on_actionStartWindow_triggered()
 {
-    // showStartWindow(false) comes with the start window.
+    showStartWindow(false);
 }
 
 void MainWindow::on_actionToolbar_triggered()
@@ -270,7 +293,8 @@ void MainWindow::on_actionExit_triggered()
 
 void MainWindow::on_documentDir_changed()
 {
-    // The documents page shows Config's documents folder here.
+    QString documents;
+    ui->targetDocDirectory->setText(Config::getInstance().getDocumentDir(documents));
 }
 
 void MainWindow::on_treeView_clicked(const QModelIndex& index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/constants.h"
+#include "templatestodocumentsbatchw.h"
 
 #include <QDate>
 #include <QErrorMessage>
@@ -26,6 +27,8 @@ class PagePeopleWidget;
 class People;
 class PluginApproachInterface;
 class PropertiesWindow;
+class TemplatesListModel;
+class QCloseEvent;
 class QLineEdit;
 class QWidget;
 class Torvane;
@@ -66,6 +69,10 @@ public:
     static void setPluginFolder(const QString& folder);
 
     // file commands and aggregates
+    // A new evaluation, as the New command makes, after the save prompt.
+    void blank();
+    // Opens a start window over the main window; start-up passes true.
+    void showStartWindow(bool isStartup);
 
     // documents page
 
@@ -82,6 +89,11 @@ public:
     // equipment and repair
 
     // harmonization
+
+protected:
+    // file commands and aggregates
+    // Refused while a save runs; otherwise after the save prompt.
+    void closeEvent(QCloseEvent* event) override;
 
 signals:
     void vehicleType_changed(int vt);
@@ -108,8 +120,30 @@ private slots:
     void makeGraphics();
 
     // file commands and aggregates
+    void fillInputFields();
+    void readInputFields();
+    bool isModifiedInputFields();
+    void on_actionNew_triggered();
+    void on_actionLoad_triggered();
+    void loadFile(const QString& fileName);
+    void on_actionSave_triggered();
+    void on_actionSave_as_triggered();
+    // A recent evaluation chosen in a start window.
+    void then_recentFile_selected(const QString& fileName);
 
     // documents page
+    void fillTemplatesList();
+    void on_refreshTemplates_clicked();
+    void on_selTemplates_clicked();
+    void on_unselTemplates_clicked();
+    void on_openDocDirectory_clicked();
+    void on_changeDocDirectory_clicked();
+    void on_buttonBatchGenerate_clicked();
+    void on_batchGenerate_progressed(QString& partName, int partPercent, int totalPercent);
+    void on_batchGenerate_done();
+    void on_buttonTemplate_clicked();
+    void on_buttonTarget_clicked();
+    void on_buttonGenerate_clicked();
 
     // agreement and job
     void fillAgreement();
@@ -142,6 +176,7 @@ private slots:
     void on_photoSlider_valueChanged(int value);
     void on_photoPrev_clicked();
     void on_photoNext_clicked();
+    void on_photoAddButton_clicked();
     void on_photoDelButton_clicked();
     void on_photoTitleButton_clicked();
     void on_photoView_linkActivated(const QString& link);
@@ -175,6 +210,16 @@ private:
     void unloadPlugins();
 
     // file commands and aggregates
+    // The save prompt: true when the caller may drop the current input.
+    bool askForSaveAndContinue();
+    bool saveDataFile();
+    bool saveAsDataFile();
+    // Loads the file into the pages; false, after telling the user, when it
+    // is no evaluation file.
+    bool openEvaluation(const QString& fileName);
+    void prepareEvaluationsDir();
+    void showFileInTitle(const QString& fileName);
+    void showSaveError(const QString& fileName);
 
     // documents page
 
@@ -243,7 +288,7 @@ private:
     Ui_MainWindow* ui;
     Torvane* ___tv;
     TorvaneModel* tvM;
-    // tlM (documents page)
+    TemplatesListModel* tlM;
     // eqAddM, eqDelM, eqReplM (equipment and repair)
     // criterianM, harmonizationM (harmonization)
     BankAccountAutoCompleter* bac;
@@ -262,7 +307,7 @@ private:
     bool saving;
     QString templatesDir;
     QString evaluationsDir;
-    // batch (documents page)
+    TemplatesToDocumentsBatchW batch;
     QMap<evaluationapproach_t, PluginApproachInterface*> __approach;
     CatalogUpdater* catalogUpdater;
 };

@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "filedialogs.h"
+
 #include "plaintexteditwidget.h"
 #include "qlabelfixaspect.h"
 
@@ -65,6 +67,24 @@ void MainWindow::on_photoNext_clicked()
     const int value = ui->photoSlider->value();
     if (value < ui->photoSlider->maximum())
         showPhoto(value + 1);
+}
+
+void MainWindow::on_photoAddButton_clicked()
+{
+    const int shown = ui->photoSlider->value();
+    const QStringList files = FileDialogs::openFileNames(
+        this, tr("Open photo"), QString(), tr("Photo files (*.jpg *.png *.gif)"));
+    LOG_DEBUG() << "photoAdd()" << files;
+    if (files.isEmpty())
+        return;
+    PhotoGallery& gallery = TV()->getPhotoGallery();
+    for (const QString& file : files)
+        gallery.AddPhoto(file);
+    const int count = gallery.getCount();
+    if (count > 0) {
+        setPhotoCount(count);
+        showPhoto(qMin(shown, count));
+    }
 }
 
 void MainWindow::on_photoDelButton_clicked()

@@ -22,6 +22,11 @@ namespace {
 
 const qlonglong logRotateLimit = 0xF00000;
 
+// The log appender stays registered until the process ends and is never
+// deleted, so records written during teardown still reach the file; it is
+// kept here so it stays reachable.
+FileAppenderRotated* volatile logAppender = nullptr;
+
 void loadTranslation(
     QTranslator& translator, const QString& file, const QString& folder, const char* logText)
 {
@@ -55,7 +60,8 @@ int Startup::run(int& argc, char** argv, const WindowFactory& makeWindow)
     QDir dataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QString logFile = dataFolder.path() + QStringLiteral("/Kelmora.log");
     dataFolder.mkpath(dataFolder.path());
-    Logger::registerAppender(new FileAppenderRotated(logFile, logRotateLimit));
+    logAppender = new FileAppenderRotated(logFile, logRotateLimit);
+    Logger::registerAppender(logAppender);
 
     LOG_DEBUG() << logFile;
     LOG_DEBUG() << "locale=" << localeName;
@@ -86,9 +92,9 @@ int Startup::run(int& argc, char** argv, const WindowFactory& makeWindow)
         evaluation.clear();
         window->readSettings();
         window->useTorvane(evaluation);
-        // blank() starts a new evaluation here.
+        window->blank();
         window->show();
-        // showStartWindow(true) opens the start window here.
+        window->showStartWindow(true);
         exitCode = QCoreApplication::exec();
     } catch (const TorvaException& e) {
         LOG_DEBUG() << "exception at module" << e.module() << " line:" << e.line();

@@ -150,6 +150,8 @@ void Ui_MainWindow::setupUi(QMainWindow* mainWindow)
     Ui_AppraiserPage::setupUi(pageAppraiser);
     Ui_PhotoPage::setupUi(pagePhoto);
     Ui_AnalysisPage::setupUi(pageAnalysis);
+    Ui_ReportCustomPage::setupUi(pageReportCustom);
+    Ui_ReportBatchPage::setupUi(pageReportBatch);
 
     mainWindow->setCentralWidget(centralWidget);
 

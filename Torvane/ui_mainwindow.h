@@ -6,6 +6,8 @@
 #include "ui_customerpage.h"
 #include "ui_ownerpage.h"
 #include "ui_photopage.h"
+#include "ui_reportbatchpage.h"
+#include "ui_reportcustompage.h"
 
 class QAction;
 class QFrame;
@@ -29,7 +31,9 @@ class Ui_MainWindow : public Ui_AgreementPage,
                       public Ui_OwnerPage,
                       public Ui_AppraiserPage,
                       public Ui_PhotoPage,
-                      public Ui_AnalysisPage {
+                      public Ui_AnalysisPage,
+                      public Ui_ReportCustomPage,
+                      public Ui_ReportBatchPage {
 public:
     QAction* actionNew;
     QAction* actionLoad;

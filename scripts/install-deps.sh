@@ -10,6 +10,7 @@ packages=(
     qtwebengine5-dev
     libquazip1-qt5-dev
     openssl sqlite3 zip unzip
+    xvfb x11-utils
     libreoffice-writer-nogui
 )
 

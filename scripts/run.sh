@@ -7,7 +7,4 @@ scripts/install-deps.sh
 build=${KELMORA_BUILD:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELMORA_TESTS=OFF
 cmake --build "$build"
-if [ -x "$build/bin/Kelmora" ]; then
-    exec "$build/bin/Kelmora" "$@"
-fi
-echo "The libraries are built; the Kelmora program itself is not part of this version yet."
+exec "$build/bin/Kelmora" "$@"

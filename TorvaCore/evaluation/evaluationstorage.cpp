@@ -26,6 +26,11 @@ bool EvaluationStorage::save()
     return save(filename);
 }
 
+const QString& EvaluationStorage::getFileName() const
+{
+    return filename;
+}
+
 void EvaluationStorage::setNew()
 {
     filename.clear();

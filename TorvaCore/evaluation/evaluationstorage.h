@@ -34,6 +34,9 @@ public:
     bool load(const QString& fileName);
     bool save(const QString& fileName);
     bool save();
+    // The file the store was last read from or written to; empty for a new
+    // evaluation.
+    const QString& getFileName() const;
 
     virtual void clear() = 0;
 

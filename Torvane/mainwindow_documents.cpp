@@ -1,0 +1,95 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "filedialogs.h"
+#include "templateslistmodel.h"
+
+#include <TorvaLog/logger.h>
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QUrl>
+
+void MainWindow::fillTemplatesList()
+{
+    on_refreshTemplates_clicked();
+    ui->progressBatchGenerate->hide();
+}
+
+void MainWindow::on_refreshTemplates_clicked()
+{
+    tlM->loadTemplatesList(templatesDir);
+}
+
+void MainWindow::on_selTemplates_clicked()
+{
+    tlM->selectAll();
+}
+
+void MainWindow::on_unselTemplates_clicked()
+{
+    tlM->unselectAll();
+}
+
+void MainWindow::on_openDocDirectory_clicked()
+{
+    const QString folder = ui->targetDocDirectory->text();
+    QDir().mkpath(folder);
+    // A local path as a URL of its own: "#", "%" and blanks stay part of it.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void MainWindow::on_changeDocDirectory_clicked()
+{
+    const QString folder = FileDialogs::existingDirectory(
+        this, tr("Select target directory"), ui->targetDocDirectory->text());
+    if (!folder.isEmpty())
+        ui->targetDocDirectory->setText(folder);
+}
+
+void MainWindow::on_buttonBatchGenerate_clicked()
+{
+    ui->buttonBatchGenerate->setEnabled(false);
+    readInputFields();
+    makeGraphics();
+    ui->progressBatchGenerate->show();
+    ui->progressBatchGenerate->setValue(0);
+    batch.setOpen(ui->autoOpenDocuments->isChecked());
+    batch.setAsk(ui->askOverrideDocument->isChecked());
+    batch.setOverride(true);
+    // A batch that cannot even create its folder has reported that through
+    // done() already.
+    if (!batch.make(*___tv, *tlM->getTemplateList(), ui->targetDocDirectory->text())) {
+        ui->progressBatchGenerate->hide();
+        ui->buttonBatchGenerate->setEnabled(true);
+    }
+}
+
+void MainWindow::on_batchGenerate_progressed(QString& partName, int partPercent, int totalPercent)
+{
+    Q_UNUSED(partName)
+    Q_UNUSED(partPercent)
+    ui->progressBatchGenerate->setValue(qBound(0, totalPercent, 100));
+}
+
+void MainWindow::on_batchGenerate_done()
+{
+    LOG_DEBUG() << "on_batchGenerate_done";
+    if (batch.err.code() != ErrorInfo::NO_ERROR) {
+        QMessageBox::warning(this, tr("Error"), batch.err.message(), QMessageBox::Ok);
+        batch.err.clear();
+    }
+    ui->progressBatchGenerate->hide();
+    ui->buttonBatchGenerate->setEnabled(true);
+}
+
+void MainWindow::on_buttonTemplate_clicked() { }
+
+void MainWindow::on_buttonTarget_clicked() { }
+
+void MainWindow::on_buttonGenerate_clicked() { }

@@ -1,0 +1,104 @@
+#include "propertieswindow.h"
+#include "ui_propertieswindow.h"
+
+#include "mainwindow.h"
+#include "pluginapproach.h"
+
+#include "settings/config.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QToolBox>
+#include <QVBoxLayout>
+
+PropertiesWindow::PropertiesWindow(MainWindow* parent)
+    : QDialog(parent)
+    , ui(new Ui_PropertiesWindow)
+    , w(nullptr)
+{
+    ui->setupUi(this);
+    ui->regionName->hide();
+    ui->label_region->hide();
+
+    if (parent && parent->isApproach(EXPENDIX)) {
+        w = parent->getApproach(EXPENDIX).getConfigWidget();
+        if (w) {
+            w->setParent(ui->pageExpendix);
+            ui->pageExpendixLayout->addWidget(w, 0);
+        }
+    }
+    ui->toolBox->setCurrentWidget(ui->pageGeneral);
+}
+
+PropertiesWindow::~PropertiesWindow()
+{
+    delete ui;
+}
+
+void PropertiesWindow::fillFields()
+{
+    const Config& config = Config::getInstance();
+    QString value;
+    ui->cityName->setText(config.getCity(value));
+    ui->regionName->setText(config.getRegion(value));
+    ui->evalDays->setValue(config.getEvaluationDays());
+    ui->pathDocument->setText(config.getDocumentDir(value));
+    ui->pathEvaluation->setText(config.getEvaluationDir(value));
+}
+
+void PropertiesWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        fillFields();
+}
+
+void PropertiesWindow::on_buttonSave_clicked()
+{
+    Config& config = Config::getInstance();
+    config.setCity(ui->cityName->text());
+    config.setRegion(ui->regionName->text());
+    config.setEvaluationDays(ui->evalDays->value());
+    QString stored;
+    if (ui->pathDocument->text() != config.getDocumentDir(stored)) {
+        config.setDocumentDir(ui->pathDocument->text());
+        emit documentPath_changed();
+    }
+    config.setEvaluationDir(ui->pathEvaluation->text());
+    if (w)
+        w->accept();
+    config.save();
+    accept();
+}
+
+void PropertiesWindow::on_buttonCancel_clicked()
+{
+    reject();
+}
+
+void PropertiesWindow::reject()
+{
+    if (w)
+        w->reject();
+    QDialog::reject();
+}
+
+void PropertiesWindow::on_buttonPathDocument_clicked()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Select target directory"), ui->pathDocument->text(), QFileDialog::ShowDirsOnly);
+    if (!folder.isNull())
+        ui->pathDocument->setText(folder);
+}
+
+void PropertiesWindow::on_buttonPathEvaluation_clicked()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this,
+        tr("Select evaluations directory"), ui->pathEvaluation->text(), QFileDialog::ShowDirsOnly);
+    if (!folder.isNull())
+        ui->pathEvaluation->setText(folder);
+}

@@ -1,0 +1,208 @@
+#include "aboutwindow.h"
+#include "appraisalcompanywindow.h"
+#include "appraiserwindow.h"
+#include "bankcatalogwindow.h"
+#include "fieldcompleterwindow.h"
+#include "programfixture.h"
+#include "propertieswindow.h"
+#include "vehiclebrandwindow.h"
+#include "vehiclemodelwindow.h"
+
+#include <catalogfixture.h>
+#include <popupanswerer.h>
+
+#include <QAction>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QTreeView>
+#include <QtTest>
+
+namespace {
+
+void trigger(ProgramFixture& program, const char* action)
+{
+    program.find<QAction>(action)->trigger();
+}
+
+QString currentPage(ProgramFixture& program)
+{
+    return program.find<QStackedWidget>("stackedWidget")->currentWidget()->objectName();
+}
+
+} // namespace
+
+// The main window's commands and navigator as the user meets them.
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void navigatorClickShowsThePageOfTheNode_data();
+    void navigatorClickShowsThePageOfTheNode();
+    void toolbarCommandTogglesAndARestartShowsIt();
+    void catalogCommandsKeepOneModelessDialog_data();
+    void catalogCommandsKeepOneModelessDialog();
+    void appraiserDialogsAlwaysOpenOnTheirList();
+    void aboutRunsModallyAndGoes();
+};
+
+void TestMainWindow::initTestCase()
+{
+    CatalogFixture::fresh();
+}
+
+void TestMainWindow::navigatorClickShowsThePageOfTheNode_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("page");
+
+    // A group carries the key of its first page.
+    QTest::newRow("Input data") << 0 << -1 << "pageAgreement";
+    QTest::newRow("Agreement, task") << 0 << 0 << "pageAgreement";
+    QTest::newRow("Customer") << 0 << 1 << "pageCustomer";
+    QTest::newRow("Owner") << 0 << 2 << "pageOwner";
+    QTest::newRow("Vehicle") << 0 << 3 << "pageVehicle";
+    QTest::newRow("Appraisers") << 0 << 4 << "pageAppraiser";
+    QTest::newRow("Photos") << 0 << 5 << "pagePhoto";
+    QTest::newRow("Market analysis") << 0 << 6 << "pageAnalysis";
+    QTest::newRow("Evaluation") << 1 << -1 << "pageEquipment";
+    QTest::newRow("Equipment and repair") << 1 << 0 << "pageEquipment";
+    QTest::newRow("Cost approach") << 1 << 1 << "pageExpendix";
+    QTest::newRow("Comparative approach") << 1 << 2 << "pageAnalogix";
+    QTest::newRow("Harmonization") << 1 << 3 << "pageApproachHarm";
+    QTest::newRow("Output documents") << 2 << -1 << "pageReportBatch";
+    QTest::newRow("Batch") << 2 << 0 << "pageReportBatch";
+}
+
+void TestMainWindow::navigatorClickShowsThePageOfTheNode()
+{
+    QFETCH(int, group);
+    QFETCH(int, row);
+    QFETCH(QString, page);
+
+    ProgramFixture program("both");
+    QTreeView* tree = program.find<QTreeView>("treeView");
+    QVERIFY(tree->isExpanded(tree->model()->index(1, 0, QModelIndex())));
+    // Start from a page no node leads to.
+    program.find<QStackedWidget>("stackedWidget")->setCurrentWidget(
+        program.find("pageNotImplemented"));
+
+    QModelIndex index = tree->model()->index(group, 0, QModelIndex());
+    if (row >= 0)
+        index = tree->model()->index(row, 0, index);
+    QVERIFY(index.isValid());
+    tree->scrollTo(index);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualRect(index).center());
+
+    QCOMPARE(currentPage(program), page);
+}
+
+void TestMainWindow::toolbarCommandTogglesAndARestartShowsIt()
+{
+    {
+        ProgramFixture program("none");
+        QToolBar* bar = program.find<QToolBar>("mainToolBar");
+        QVERIFY(bar->isVisible());
+        trigger(program, "actionToolbar");
+        QVERIFY(bar->isHidden());
+        trigger(program, "actionToolbar");
+        QVERIFY(bar->isVisible());
+        // Left hidden on the left side when the window closes.
+        program.window->addToolBar(Qt::LeftToolBarArea, bar);
+        trigger(program, "actionToolbar");
+        program.window->writeSettings();
+    }
+    ProgramFixture program("none");
+    program.window->readSettings();
+    QToolBar* bar = program.find<QToolBar>("mainToolBar");
+    QVERIFY(bar->isVisible());
+    // The rest of the saved state is restored.
+    QCOMPARE(program.window->toolBarArea(bar), Qt::LeftToolBarArea);
+}
+
+void TestMainWindow::catalogCommandsKeepOneModelessDialog_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+
+    QTest::newRow("banks") << "actionBanks" << BankCatalogWindow::staticMetaObject.className();
+    QTest::newRow("brands") << "actionVehicle_brands"
+                            << VehicleBrandWindow::staticMetaObject.className();
+    QTest::newRow("models") << "actionVehicle_models"
+                            << VehicleModelWindow::staticMetaObject.className();
+    QTest::newRow("companies") << "actionAppraisal_companies"
+                               << AppraisalCompanyWindow::staticMetaObject.className();
+    QTest::newRow("appraisers") << "actionAppraisers"
+                                << AppraiserWindow::staticMetaObject.className();
+    QTest::newRow("options") << "actionOptions" << PropertiesWindow::staticMetaObject.className();
+    QTest::newRow("history") << "actionHistoryOfValues"
+                             << FieldCompleterWindow::staticMetaObject.className();
+}
+
+void TestMainWindow::catalogCommandsKeepOneModelessDialog()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+
+    ProgramFixture program("none");
+    auto dialogs = [&] {
+        QList<QDialog*> found;
+        for (QDialog* candidate : program.window->findChildren<QDialog*>())
+            if (dialog == QLatin1String(candidate->metaObject()->className()))
+                found << candidate;
+        return found;
+    };
+    QVERIFY(dialogs().isEmpty());
+    trigger(program, action.toLatin1().constData());
+    QCOMPARE(dialogs().size(), 1);
+    QDialog* first = dialogs().first();
+    QVERIFY(first->isVisible());
+    QVERIFY(!first->isModal());
+    first->hide();
+    trigger(program, action.toLatin1().constData());
+    QCOMPARE(dialogs(), QList<QDialog*> { first });
+    QVERIFY(first->isVisible());
+}
+
+void TestMainWindow::appraiserDialogsAlwaysOpenOnTheirList()
+{
+    ProgramFixture program("none");
+    const QList<QPair<const char*, const char*>> dialogs {
+        { "actionAppraisers", "AppraiserWindow" }, { "actionAppraisal_companies", "AppraisalCompanyWindow" }
+    };
+    for (const auto& entry : dialogs) {
+        trigger(program, entry.first);
+        QDialog* dialog = nullptr;
+        for (QDialog* candidate : program.window->findChildren<QDialog*>())
+            if (QLatin1String(candidate->metaObject()->className()) == QLatin1String(entry.second))
+                dialog = candidate;
+        QVERIFY2(dialog, entry.second);
+        QStackedWidget* stack = dialog->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+        QWidget* list = stack->currentWidget();
+        // Left on another page, it comes back on its list.
+        stack->setCurrentIndex(stack->currentIndex() == 0 ? 1 : 0);
+        dialog->hide();
+        trigger(program, entry.first);
+        QCOMPARE(stack->currentWidget(), list);
+    }
+}
+
+void TestMainWindow::aboutRunsModallyAndGoes()
+{
+    ProgramFixture program("none");
+    bool modal = false;
+    PopupAnswerer about("AboutWindow", [&](QWidget* window) {
+        modal = window->isModal();
+        window->close();
+    });
+    trigger(program, "actionAbout");
+    QCOMPARE(about.count(), 1);
+    QVERIFY(modal);
+    QVERIFY(program.window->findChildren<AboutWindow*>().isEmpty());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

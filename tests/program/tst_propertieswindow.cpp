@@ -1,0 +1,292 @@
+#include "pluginapproach.h"
+#include "programfixture.h"
+#include "propertieswindow.h"
+
+#include "settings/config.h"
+
+#include <catalogfixture.h>
+#include <recordingappender.h>
+
+#include <TorvaLog/logger.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QToolBox>
+#include <QtTest>
+
+namespace {
+
+QVariant stored(const char* key)
+{
+    return QSettings(Config::organizationName(), Config::applicationName())
+        .value(QLatin1String(key));
+}
+
+template <class T> T* field(PropertiesWindow& dialog, const char* name)
+{
+    T* found = dialog.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qWarning("no field %s", name);
+    return found;
+}
+
+void retype(PropertiesWindow& dialog, const char* name, const QString& text)
+{
+    QLineEdit* edit = field<QLineEdit>(dialog, name);
+    edit->selectAll();
+    // Key by key with the text each key gives, Cyrillic included.
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace
+
+// The options dialog over Config and the cost plug-in's settings page.
+class TestPropertiesWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void optionsCommandKeepsOneDialogWithThePluginPage();
+    void saveStoresTheValuesThenThePageThenTheStore();
+    void documentFolderSignalsOnlyWhenTheTextDiffers_data();
+    void documentFolderSignalsOnlyWhenTheTextDiffers();
+    void daysStayWithinAYear_data();
+    void daysStayWithinAYear();
+    void everyShowRefillsTheFields();
+    void everyWayOutDropsThePageEdits_data();
+    void everyWayOutDropsThePageEdits();
+    void withoutParentOnlyTheFirstPageActs();
+
+private:
+    // The options dialog as the main window's Options command opens it.
+    PropertiesWindow* openOptions(ProgramFixture& program);
+    // The test plug-in's records about its settings page.
+    QStringList pageCalls() const;
+
+    RecordingAppender log;
+};
+
+void TestPropertiesWindow::initTestCase()
+{
+    CatalogFixture::fresh();
+    Logger::registerAppender(&log);
+}
+
+void TestPropertiesWindow::init()
+{
+    Config& config = Config::getInstance();
+    config.setCity(QStringLiteral("Тула"));
+    config.setRegion(QStringLiteral("Тульская область"));
+    config.setEvaluationDays(14);
+    config.setDocumentDir(QStringLiteral("/home/appraiser/Документы"));
+    config.setEvaluationDir(QStringLiteral("/home/appraiser/Оценки"));
+    config.save();
+    log.records.clear();
+}
+
+void TestPropertiesWindow::cleanupTestCase()
+{
+    Logger::removeAppender(&log);
+}
+
+PropertiesWindow* TestPropertiesWindow::openOptions(ProgramFixture& program)
+{
+    program.find<QAction>("actionOptions")->trigger();
+    return program.window->findChild<PropertiesWindow*>();
+}
+
+QStringList TestPropertiesWindow::pageCalls() const
+{
+    QStringList calls;
+    for (const RecordingAppender::Record& record : log.records)
+        if (record.message.startsWith(QStringLiteral("test plugin expendix config")))
+            calls << record.message.mid(28);
+    return calls;
+}
+
+void TestPropertiesWindow::optionsCommandKeepsOneDialogWithThePluginPage()
+{
+    ProgramFixture program("both");
+    PropertiesWindow* dialog = openOptions(program);
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Properties"));
+    dialog->hide();
+    QCOMPARE(openOptions(program), dialog);
+    QCOMPARE(program.window->findChildren<PropertiesWindow*>().size(), 1);
+    QVERIFY(dialog->isVisible());
+
+    // The cost plug-in's settings page sits on the second item as a plain child.
+    QWidget* page = field<QWidget>(*dialog, "pageExpendix");
+    QDialog* settings = program.window->getApproach(EXPENDIX).getConfigWidget();
+    QCOMPARE(settings->parentWidget(), page);
+    QVERIFY(!settings->isWindow());
+    QVERIFY(page->layout()->indexOf(settings) >= 0);
+    QToolBox* toolBox = field<QToolBox>(*dialog, "toolBox");
+    QCOMPARE(toolBox->currentWidget()->objectName(), QStringLiteral("pageGeneral"));
+    QCOMPARE(toolBox->itemText(1), QStringLiteral("Затратный подход"));
+    // The region is kept but never shown.
+    QVERIFY(field<QLineEdit>(*dialog, "regionName")->isHidden());
+    QVERIFY(field<QLabel>(*dialog, "label_region")->isHidden());
+}
+
+void TestPropertiesWindow::saveStoresTheValuesThenThePageThenTheStore()
+{
+    ProgramFixture program("both");
+    PropertiesWindow* dialog = openOptions(program);
+    retype(*dialog, "cityName", QStringLiteral("Орёл"));
+    QSpinBox* days = field<QSpinBox>(*dialog, "evalDays");
+    days->setValue(30);
+    retype(*dialog, "pathDocument", QStringLiteral("/srv/docs"));
+    retype(*dialog, "pathEvaluation", QStringLiteral("/srv/evaluations"));
+
+    QTest::mouseClick(field<QPushButton>(*dialog, "buttonSave"), Qt::LeftButton);
+
+    // The page is accepted once Config holds the new values and before
+    // they reach the settings store.
+    QCOMPARE(pageCalls(), QStringList { "accept, city \"Орёл\" stored \"Тула\"" });
+    QVERIFY(dialog->isHidden());
+    QCOMPARE(stored("evaluation/City").toString(), QStringLiteral("Орёл"));
+    QCOMPARE(stored("evaluation/Region").toString(), QStringLiteral("Тульская область"));
+    QCOMPARE(stored("evaluation/Days").toInt(), 30);
+    QCOMPARE(stored("app/documentsDir").toString(), QStringLiteral("/srv/docs"));
+    QCOMPARE(stored("app/evaluationsDir").toString(), QStringLiteral("/srv/evaluations"));
+}
+
+void TestPropertiesWindow::documentFolderSignalsOnlyWhenTheTextDiffers_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("emitted");
+
+    QTest::newRow("unchanged") << "/home/appraiser/Документы" << 0;
+    QTest::newRow("letter case") << "/home/appraiser/документы" << 1;
+    QTest::newRow("other folder") << "/srv/docs" << 1;
+}
+
+void TestPropertiesWindow::documentFolderSignalsOnlyWhenTheTextDiffers()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, emitted);
+
+    PropertiesWindow dialog;
+    dialog.show();
+    QSignalSpy changed(&dialog, &PropertiesWindow::documentPath_changed);
+    QString seenFolder;
+    connect(&dialog, &PropertiesWindow::documentPath_changed, this,
+        [&] { Config::getInstance().getDocumentDir(seenFolder); });
+    retype(dialog, "pathDocument", folder);
+    QTest::mouseClick(field<QPushButton>(dialog, "buttonSave"), Qt::LeftButton);
+
+    QCOMPARE(changed.count(), emitted);
+    if (emitted) {
+        // Config has the folder already when the signal goes out.
+        QCOMPARE(seenFolder, folder);
+    }
+    QCOMPARE(stored("app/documentsDir").toString(), folder);
+}
+
+void TestPropertiesWindow::daysStayWithinAYear_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("within") << 60 << 60;
+    QTest::newRow("above a year") << 900 << 365;
+    QTest::newRow("negative") << -5 << 0;
+}
+
+void TestPropertiesWindow::daysStayWithinAYear()
+{
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+
+    Config::getInstance().setEvaluationDays(stored);
+    PropertiesWindow dialog;
+    dialog.show();
+    QSpinBox* days = field<QSpinBox>(dialog, "evalDays");
+    QCOMPARE(days->value(), shown);
+    days->setFocus();
+    days->selectAll();
+    QTest::keyClicks(days, QStringLiteral("999"));
+    QVERIFY(days->value() <= 365);
+    days->selectAll();
+    QTest::keyClicks(days, QStringLiteral("-1"));
+    QVERIFY(days->value() >= 0);
+    QCOMPARE(days->minimum(), 0);
+    QCOMPARE(days->maximum(), 365);
+}
+
+void TestPropertiesWindow::everyShowRefillsTheFields()
+{
+    PropertiesWindow dialog;
+    dialog.show();
+    QCOMPARE(field<QLineEdit>(dialog, "cityName")->text(), QStringLiteral("Тула"));
+    retype(dialog, "cityName", QStringLiteral("Орёл"));
+    retype(dialog, "pathEvaluation", QStringLiteral("/tmp"));
+    dialog.hide();
+    // Changed elsewhere while hidden.
+    Config::getInstance().setEvaluationDays(21);
+
+    dialog.show();
+    QCOMPARE(field<QLineEdit>(dialog, "cityName")->text(), QStringLiteral("Тула"));
+    QCOMPARE(field<QLineEdit>(dialog, "pathEvaluation")->text(),
+        QStringLiteral("/home/appraiser/Оценки"));
+    QCOMPARE(field<QSpinBox>(dialog, "evalDays")->value(), 21);
+}
+
+void TestPropertiesWindow::everyWayOutDropsThePageEdits_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("close box") << "close";
+}
+
+void TestPropertiesWindow::everyWayOutDropsThePageEdits()
+{
+    QFETCH(QString, way);
+
+    ProgramFixture program("both");
+    PropertiesWindow* dialog = openOptions(program);
+    retype(*dialog, "cityName", QStringLiteral("Орёл"));
+
+    if (way == QLatin1String("cancel"))
+        QTest::mouseClick(field<QPushButton>(*dialog, "buttonCancel"), Qt::LeftButton);
+    else if (way == QLatin1String("escape"))
+        QTest::keyClick(field<QLineEdit>(*dialog, "cityName"), Qt::Key_Escape);
+    else
+        QVERIFY(dialog->close());
+
+    QVERIFY(dialog->isHidden());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(pageCalls(), QStringList { "reject" });
+    QString city;
+    QCOMPARE(Config::getInstance().getCity(city), QStringLiteral("Тула"));
+    QCOMPARE(stored("evaluation/City").toString(), QStringLiteral("Тула"));
+}
+
+void TestPropertiesWindow::withoutParentOnlyTheFirstPageActs()
+{
+    PropertiesWindow dialog;
+    dialog.show();
+    QWidget* page = field<QWidget>(dialog, "pageExpendix");
+    QCOMPARE(page->layout()->count(), 0);
+    retype(dialog, "cityName", QStringLiteral("Орёл"));
+    QTest::mouseClick(field<QPushButton>(dialog, "buttonSave"), Qt::LeftButton);
+    QCOMPARE(stored("evaluation/City").toString(), QStringLiteral("Орёл"));
+    QVERIFY(pageCalls().isEmpty());
+}
+
+QTEST_MAIN(TestPropertiesWindow)
+#include "tst_propertieswindow.moc"
