@@ -1,5 +1,8 @@
 #include "pagetesting.h"
 
+#include "filedialogs.h"
+#include "popupanswerer.h"
+
 #include "evaluation/manualanalyze.h"
 #include "evaluation/photogallery.h"
 
@@ -8,6 +11,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,6 +38,8 @@ private slots:
     void deleteShowsThePhotoThatMovedIn_data();
     void deleteShowsThePhotoThatMovedIn();
     void titlePhotoMovesTheShownPhotoFirst();
+    void addKeepsTheShownPhoto();
+    void deletionAloneBringsUpTheSavePrompt();
     void analysisFieldToTag_data();
     void analysisFieldToTag();
     void analysisStartsFromTheHeadings();
@@ -209,6 +215,64 @@ void TestPhotoAnalysisPages::titlePhotoMovesTheShownPhotoFirst()
     QCOMPARE(widths(), (QList<int> { 40, 10, 20, 30, 50 }));
     QCOMPARE(counter(), QStringLiteral("1/5"));
     QVERIFY(!w->ask("isModifiedPhotos"));
+}
+
+void TestPhotoAnalysisPages::addKeepsTheShownPhoto()
+{
+    QStringList asked;
+    QWidget* askedParent = nullptr;
+    QList<QStringList> answers { {}, { "w10.jpg", "not-a-picture.jpg", "w20.jpg", "w30.jpg" },
+        { "w40.jpg", "w50.jpg" } };
+    QVERIFY(QFile(dir.filePath(QStringLiteral("not-a-picture.jpg"))).open(QIODevice::WriteOnly));
+    FileDialogs::setOpenFileNamesAnswer([&](QWidget* parent, const QString& caption,
+                                            const QString& folder, const QString& filter) {
+        asked = QStringList { caption, folder, filter };
+        askedParent = parent;
+        QStringList files;
+        for (const QString& name : answers.takeFirst())
+            files << dir.filePath(name);
+        return files;
+    });
+
+    // Cancelled: nothing changes.
+    press("photoAddButton");
+    QCOMPARE(asked, (QStringList { "Open photo", QString(), "Photo files (*.jpg *.png *.gif)" }));
+    QCOMPARE(askedParent, &w->window);
+    QCOMPARE(counter(), QStringLiteral("0/0"));
+    QVERIFY(!w->ask("isModifiedPhotos"));
+
+    // Three to an empty gallery, the file that is no picture skipped.
+    press("photoAddButton");
+    QCOMPARE(counter(), QStringLiteral("1/3"));
+    QVERIFY(slider->isEnabled());
+    QVERIFY(w->ask("isModifiedPhotos"));
+
+    // Two more while the second is shown.
+    press("photoNext");
+    press("photoAddButton");
+    FileDialogs::setOpenFileNamesAnswer(FileDialogs::NamesAnswer());
+    QCOMPARE(counter(), QStringLiteral("2/5"));
+    QCOMPARE(widths(), (QList<int> { 10, 20, 30, 40, 50 }));
+}
+
+void TestPhotoAnalysisPages::deletionAloneBringsUpTheSavePrompt()
+{
+    galleryOf({ 10, 20 });
+    QVERIFY(w->call("fillInputFields"));
+    QVERIFY(!w->ask("isModifiedInputFields"));
+    press("photoDelButton");
+
+    PopupAnswerer abort("QMessageBox", [](QWidget* box) {
+        QMessageBox* prompt = qobject_cast<QMessageBox*>(box);
+        for (QAbstractButton* button : prompt->buttons()) {
+            if (prompt->buttonRole(button) == QMessageBox::RejectRole)
+                button->click();
+        }
+    });
+    w->window.close();
+    QCOMPARE(abort.count(), 1);
+    QCOMPARE(abort.texts.first(), QStringLiteral("Would you like to save them?"));
+    QVERIFY(w->window.isVisible());
 }
 
 void TestPhotoAnalysisPages::analysisFieldToTag_data()
