@@ -2,6 +2,7 @@
 
 #include "records/bankguarantyontag.h"
 #include "evaluation/evaluationtagstorage.h"
+#include "evaluation/tagfield.h"
 #include "base/money.h"
 #include "base/tagutils.h"
 
@@ -21,14 +22,15 @@ AgreementOnTag::~AgreementOnTag()
 
 bool AgreementOnTag::save(QIODevice& out)
 {
-    QByteArray line;
-    QString text;
-    QDate date;
-    Money amount;
-    out.write(TagUtils::mkTagLine(keyNumber, getNumber(text), line));
-    out.write(TagUtils::mkTagLine(keyDate, getDate(date), line));
-    out.write(TagUtils::mkTagLine(keyAmount, getAmount(amount), line));
-    out.write(TagUtils::mkTagLine(keyLocation, getLocation(text), line));
+    // The agreement's lines in the order the evaluation file holds them; the
+    // guaranty's follow.
+    static const TagField::Of<AgreementOnTag> fields[] = {
+        { &AgreementOnTag::keyNumber, TagKind::Text },
+        { &AgreementOnTag::keyDate, TagKind::Date },
+        { &AgreementOnTag::keyAmount, TagKind::Money },
+        { &AgreementOnTag::keyLocation, TagKind::Text },
+    };
+    TagField::save(storage, *this, fields, out);
     return guaranty->save(out);
 }
 

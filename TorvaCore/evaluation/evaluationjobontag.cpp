@@ -2,6 +2,7 @@
 
 #include "evaluation/agreement.h"
 #include "evaluation/evaluationtagstorage.h"
+#include "evaluation/tagfield.h"
 #include "base/tagutils.h"
 
 #include <QDate>
@@ -17,17 +18,24 @@ EvaluationJobOnTag::~EvaluationJobOnTag() = default;
 
 bool EvaluationJobOnTag::save(QIODevice& out)
 {
-    QByteArray line;
-    QString text;
-    QDate date;
-    out.write(TagUtils::mkTagLine(keyGoal, getGoal(text), line));
-    out.write(TagUtils::mkTagLine(keyUsage, getUsage(text), line));
-    out.write(TagUtils::mkTagLine(keyResultLimits, getResultLimits(text), line));
-    out.write(TagUtils::mkTagLine(keyInputLimits, getInputLimits(text), line));
-    out.write(TagUtils::mkTagLine(keyDays, getDays(text), line));
-    out.write(TagUtils::mkTagLine(keyDate, getDate(date), line));
-    out.write(TagUtils::mkTagLine(keyReport, getReportDate(date), line));
-    out.write(TagUtils::mkTagLine(keyFinish, getFinishDate(date), line));
+    // The job's lines in the order the evaluation file holds them. The term
+    // and the finish date are saved as derived from each other.
+    static const TagField::Of<EvaluationJobOnTag> fields[] = {
+        { &EvaluationJobOnTag::keyGoal, TagKind::Text },
+        { &EvaluationJobOnTag::keyUsage, TagKind::Text },
+        { &EvaluationJobOnTag::keyResultLimits, TagKind::Text },
+        { &EvaluationJobOnTag::keyInputLimits, TagKind::Text },
+        { &EvaluationJobOnTag::keyDays, TagKind::Text,
+            [](const EvaluationJobOnTag& job, QString& v) -> QString& { return job.getDays(v); } },
+        { &EvaluationJobOnTag::keyDate, TagKind::Date },
+        { &EvaluationJobOnTag::keyReport, TagKind::Date },
+        { &EvaluationJobOnTag::keyFinish, TagKind::Date,
+            [](const EvaluationJobOnTag& job, QString& v) -> QString& {
+                QDate date;
+                return TagUtils::processDate(job.getFinishDate(date), v);
+            } },
+    };
+    TagField::save(storage, *this, fields, out);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "manualanalyzeontag.h"
 
 #include "evaluation/evaluationtagstorage.h"
+#include "evaluation/tagfield.h"
 #include "base/tagutils.h"
 
 #include <QIODevice>
@@ -14,11 +15,15 @@ ManualAnalyzeOnTag::~ManualAnalyzeOnTag() = default;
 
 bool ManualAnalyzeOnTag::save(QIODevice& out)
 {
-    QByteArray line;
-    QString text;
-    out.write(TagUtils::mkTagLine(keyText, getText(text), line));
-    out.write(TagUtils::mkTagLine(keySource, getSource(text), line));
-    out.write(TagUtils::mkTagLine(keyResume, getResume(text), line));
+    // The analysis's lines in the order the evaluation file holds them; an
+    // empty text is saved as the default one.
+    static const TagField::Of<ManualAnalyzeOnTag> fields[] = {
+        { &ManualAnalyzeOnTag::keyText, TagKind::Text,
+            [](const ManualAnalyzeOnTag& r, QString& v) -> QString& { return r.getText(v); } },
+        { &ManualAnalyzeOnTag::keySource, TagKind::Text },
+        { &ManualAnalyzeOnTag::keyResume, TagKind::Text },
+    };
+    TagField::save(storage, *this, fields, out);
     return true;
 }
 

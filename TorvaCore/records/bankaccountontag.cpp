@@ -2,6 +2,7 @@
 
 #include "catalog/bankcatalog.h"
 #include "evaluation/evaluationtagstorage.h"
+#include "evaluation/tagfield.h"
 #include "base/tagutils.h"
 
 #include <QIODevice>
@@ -15,12 +16,17 @@ BankAccountOnTag::BankAccountOnTag(EvaluationTagStorage& storage, customertype_t
 
 bool BankAccountOnTag::save(QIODevice& out)
 {
-    QString val;
-    QByteArray line;
-    out.write(TagUtils::mkTagLine(keyAccount, getAccount(val), line));
-    out.write(TagUtils::mkTagLine(keyBIC, getBIC(val), line));
-    out.write(TagUtils::mkTagLine(keyBank, getBank(val), line));
-    out.write(TagUtils::mkTagLine(keyRAccount, getRAccount(val), line));
+    // The account's lines in the order the evaluation file holds them; the
+    // bank and its correspondent account come from the catalog when absent.
+    static const TagField::Of<BankAccountOnTag> fields[] = {
+        { &BankAccountOnTag::keyAccount, TagKind::Text },
+        { &BankAccountOnTag::keyBIC, TagKind::Text },
+        { &BankAccountOnTag::keyBank, TagKind::Text,
+            [](const BankAccountOnTag& r, QString& v) -> QString& { return r.getBank(v); } },
+        { &BankAccountOnTag::keyRAccount, TagKind::Text,
+            [](const BankAccountOnTag& r, QString& v) -> QString& { return r.getRAccount(v); } },
+    };
+    TagField::save(storage, *this, fields, out);
     return true;
 }
 

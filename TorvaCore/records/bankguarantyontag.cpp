@@ -1,6 +1,7 @@
 #include "bankguarantyontag.h"
 
 #include "evaluation/evaluationtagstorage.h"
+#include "evaluation/tagfield.h"
 #include "base/money.h"
 #include "base/tagutils.h"
 
@@ -16,16 +17,16 @@ BankGuarantyOnTag::~BankGuarantyOnTag() = default;
 
 bool BankGuarantyOnTag::save(QIODevice& out)
 {
-    QByteArray line;
-    QString text;
-    QDate date;
-    Money limit;
-    out.write(TagUtils::mkTagLine(keyNumber, getNumber(text), line));
-    out.write(TagUtils::mkTagLine(keyDate, getDate(date), line));
-    out.write(TagUtils::mkTagLine(keyLimit, getLimit(limit), line));
-    out.write(TagUtils::mkTagLine(keyBank, getBank(text), line));
-    out.write(TagUtils::mkTagLine(keyBIC, getBIC(text), line));
-    out.write(TagUtils::mkTagLine(keyResponsibility, getResponsibility(), line));
+    // The guaranty's lines in the order the evaluation file holds them.
+    static const TagField::Of<BankGuarantyOnTag> fields[] = {
+        { &BankGuarantyOnTag::keyNumber, TagKind::Text },
+        { &BankGuarantyOnTag::keyDate, TagKind::Date },
+        { &BankGuarantyOnTag::keyLimit, TagKind::Money },
+        { &BankGuarantyOnTag::keyBank, TagKind::Text },
+        { &BankGuarantyOnTag::keyBIC, TagKind::Text },
+        { &BankGuarantyOnTag::keyResponsibility, TagKind::Bool },
+    };
+    TagField::save(storage, *this, fields, out);
     return true;
 }
 

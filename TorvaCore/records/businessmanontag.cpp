@@ -1,6 +1,7 @@
 #include "businessmanontag.h"
 
 #include "evaluation/evaluationtagstorage.h"
+#include "evaluation/tagfield.h"
 #include "base/tagutils.h"
 
 #include <QIODevice>
@@ -15,14 +16,16 @@ BusinessmanOnTag::BusinessmanOnTag(EvaluationTagStorage& storage, customerrole_t
 
 bool BusinessmanOnTag::save(QIODevice& out)
 {
-    QString val;
-    QDate date;
-    QByteArray line;
-    out.write(TagUtils::mkTagLine(keyOGRN, getOGRN(val), line));
-    out.write(TagUtils::mkTagLine(keyOGRNDate, getOGRNDate(date), line));
-    out.write(TagUtils::mkTagLine(keyUSNO, getUsno(), line));
-    out.write(TagUtils::mkTagLine(keyBUX, getBux(val), line));
-    out.write(TagUtils::mkTagLine(keyBUXPost, getBuxPost(val), line));
+    // The entrepreneur's own lines in the order the evaluation file holds
+    // them; the tag names depend on the role and come from the record.
+    static const TagField::Of<BusinessmanOnTag> fields[] = {
+        { &BusinessmanOnTag::keyOGRN, TagKind::Text },
+        { &BusinessmanOnTag::keyOGRNDate, TagKind::Date },
+        { &BusinessmanOnTag::keyUSNO, TagKind::Bool },
+        { &BusinessmanOnTag::keyBUX, TagKind::Text },
+        { &BusinessmanOnTag::keyBUXPost, TagKind::Text },
+    };
+    TagField::save(storage, *this, fields, out);
     getPeople().save(out);
     getBankAccount().save(out);
     return true;

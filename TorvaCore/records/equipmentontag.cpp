@@ -2,6 +2,7 @@
 
 #include "records/equipmenttableontag.h"
 #include "evaluation/evaluationtagstorage.h"
+#include "evaluation/tagfield.h"
 #include "base/money.h"
 #include "base/tagutils.h"
 
@@ -21,13 +22,18 @@ EquipmentOnTag::~EquipmentOnTag()
 
 bool EquipmentOnTag::save(QIODevice& out)
 {
-    QString val;
-    Money cost;
-    QByteArray line;
-    TagUtils::processMoney(getRepairCost(cost), val);
-    out.write(TagUtils::mkTagLine(keyCost, val, line));
-    out.write(TagUtils::mkTagLine(keySoft, getRepairSoft(val), line));
-    out.write(TagUtils::mkTagLine(keySerial, getRepairSoftSerial(val), line));
+    // The repair's lines in the order the evaluation file holds them; the
+    // part tables follow. An absent repair cost is saved as zero.
+    static const TagField::Of<EquipmentOnTag> fields[] = {
+        { &EquipmentOnTag::keyCost, TagKind::Money,
+            [](const EquipmentOnTag& r, QString& v) -> QString& {
+                Money cost;
+                return TagUtils::processMoney(r.getRepairCost(cost), v);
+            } },
+        { &EquipmentOnTag::keySoft, TagKind::Text },
+        { &EquipmentOnTag::keySerial, TagKind::Text },
+    };
+    TagField::save(storage, *this, fields, out);
     getAppended().save(out);
     getRemoved().save(out);
     getReplaced().save(out);

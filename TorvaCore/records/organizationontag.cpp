@@ -1,6 +1,7 @@
 #include "organizationontag.h"
 
 #include "evaluation/evaluationtagstorage.h"
+#include "evaluation/tagfield.h"
 #include "base/tagutils.h"
 
 #include <QIODevice>
@@ -14,34 +15,41 @@ OrganizationOnTag::OrganizationOnTag(EvaluationTagStorage& storage, customerrole
         tagMapR.insert(it.value(), it.key());
 }
 
+namespace {
+
+struct Field {
+    Organization::tagcode_t code;
+    TagKind kind;
+};
+
+// The lines of the organization in the order the evaluation file holds them;
+// the tag names depend on the role and come from the record's tag map.
+const Field fields[] = {
+    { Organization::LEGALFORM, TagKind::Text },
+    { Organization::NAME, TagKind::Text },
+    { Organization::LOCATION, TagKind::Text },
+    { Organization::INN, TagKind::Text },
+    { Organization::OGRN, TagKind::Text },
+    { Organization::OGRNDATE, TagKind::Date },
+    { Organization::USNO, TagKind::Bool },
+    { Organization::KPP, TagKind::Text },
+    { Organization::LEADER, TagKind::Text },
+    { Organization::LEADERA, TagKind::Text },
+    { Organization::LEADERPOST, TagKind::Text },
+    { Organization::LEADERPOSTA, TagKind::Text },
+    { Organization::LEADERREASON, TagKind::Text },
+    { Organization::BUX, TagKind::Text },
+    { Organization::BUXPOST, TagKind::Text },
+    { Organization::PHONE, TagKind::Text },
+    { Organization::EMAIL, TagKind::Text },
+};
+
+} // namespace
+
 bool OrganizationOnTag::save(QIODevice& out)
 {
-    QString val;
-    QDate date;
-    QByteArray line;
-    auto write = [&](tagcode_t code, QString& value) {
-        QString key = tagMapR.value(code);
-        out.write(TagUtils::mkTagLine(key, value, line));
-    };
-    write(LEGALFORM, getLegalForm(val));
-    write(NAME, getName(val));
-    write(LOCATION, getLocation(val));
-    write(INN, getINN(val));
-    write(OGRN, getOGRN(val));
-    QString key = tagMapR.value(OGRNDATE);
-    out.write(TagUtils::mkTagLine(key, getOGRNDate(date), line));
-    key = tagMapR.value(USNO);
-    out.write(TagUtils::mkTagLine(key, getUsno(), line));
-    write(KPP, getKPP(val));
-    write(LEADER, getLeader(val));
-    write(LEADERA, getLeaderA(val));
-    write(LEADERPOST, getLeaderPost(val));
-    write(LEADERPOSTA, getLeaderPostA(val));
-    write(LEADERREASON, getLeaderReason(val));
-    write(BUX, getBux(val));
-    write(BUXPOST, getBuxPost(val));
-    write(PHONE, getPhone(val));
-    write(EMAIL, getEmail(val));
+    for (const Field& field : fields)
+        TagField::save(storage, tagMapR.value(field.code), field.kind, out);
     getBankAccount().save(out);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "peopleidentdocumentontag.h"
 
 #include "evaluation/evaluationtagstorage.h"
+#include "evaluation/tagfield.h"
 #include "base/tagutils.h"
 
 #include <QIODevice>
@@ -14,14 +15,16 @@ PeopleIdentDocumentOnTag::PeopleIdentDocumentOnTag(EvaluationTagStorage& storage
 
 bool PeopleIdentDocumentOnTag::save(QIODevice& out)
 {
-    QString val;
-    QDate date;
-    QByteArray line;
-    out.write(TagUtils::mkTagLine(keyName, getType(val), line));
-    out.write(TagUtils::mkTagLine(keySerial, getSerial(val), line));
-    out.write(TagUtils::mkTagLine(keyNumber, getNumber(val), line));
-    out.write(TagUtils::mkTagLine(keyDate, getDate(date), line));
-    out.write(TagUtils::mkTagLine(keyGov, getGov(val), line));
+    // The document's lines in the order the evaluation file holds them; the
+    // tag names depend on the party and come from the record.
+    static const TagField::Of<PeopleIdentDocumentOnTag> fields[] = {
+        { &PeopleIdentDocumentOnTag::keyName, TagKind::Text },
+        { &PeopleIdentDocumentOnTag::keySerial, TagKind::Text },
+        { &PeopleIdentDocumentOnTag::keyNumber, TagKind::Text },
+        { &PeopleIdentDocumentOnTag::keyDate, TagKind::Date },
+        { &PeopleIdentDocumentOnTag::keyGov, TagKind::Text },
+    };
+    TagField::save(storage, *this, fields, out);
     return true;
 }
 

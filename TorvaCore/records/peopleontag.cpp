@@ -1,6 +1,7 @@
 #include "peopleontag.h"
 
 #include "evaluation/evaluationtagstorage.h"
+#include "evaluation/tagfield.h"
 #include "base/tagutils.h"
 
 #include <QIODevice>
@@ -19,15 +20,18 @@ PeopleOnTag::PeopleOnTag(EvaluationTagStorage& storage, customertype_t kind, cus
 
 bool PeopleOnTag::save(QIODevice& out)
 {
-    QString val;
-    QByteArray line;
-    out.write(TagUtils::mkTagLine(keyFirstName, getFirstName(val), line));
-    out.write(TagUtils::mkTagLine(keyMiddleName, getMiddleName(val), line));
-    out.write(TagUtils::mkTagLine(keyLastName, getLastName(val), line));
-    out.write(TagUtils::mkTagLine(keyLocation, getLocation(val), line));
-    out.write(TagUtils::mkTagLine(keyINN, getINN(val), line));
-    out.write(TagUtils::mkTagLine(keyPhone, getPhone(val), line));
-    out.write(TagUtils::mkTagLine(keyEmail, getEmail(val), line));
+    // The person's lines in the order the evaluation file holds them; the
+    // tag names depend on the role and come from the record.
+    static const TagField::Of<PeopleOnTag> fields[] = {
+        { &PeopleOnTag::keyFirstName, TagKind::Text },
+        { &PeopleOnTag::keyMiddleName, TagKind::Text },
+        { &PeopleOnTag::keyLastName, TagKind::Text },
+        { &PeopleOnTag::keyLocation, TagKind::Text },
+        { &PeopleOnTag::keyINN, TagKind::Text },
+        { &PeopleOnTag::keyPhone, TagKind::Text },
+        { &PeopleOnTag::keyEmail, TagKind::Text },
+    };
+    TagField::save(storage, *this, fields, out);
     getIdentDocument().save(out);
     return true;
 }

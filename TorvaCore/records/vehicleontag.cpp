@@ -1,6 +1,7 @@
 #include "vehicleontag.h"
 
 #include "evaluation/evaluationtagstorage.h"
+#include "evaluation/tagfield.h"
 #include "base/money.h"
 #include "base/real.h"
 #include "base/tagutils.h"
@@ -14,45 +15,74 @@
 
 #include <QIODevice>
 
+namespace {
+
+enum FieldFlag {
+    // The line holds the catalog's name for the stored one when the catalog
+    // knows it.
+    CatalogName = 1,
+};
+
+template<typename T>
+T& read(const EvaluationTagStorage& storage, const QString& key, T& value)
+{
+    storage.getTag(key, value);
+    return value;
+}
+
+} // namespace
+
+struct VehicleOnTag::Field {
+    QString Vehicle::*key;
+    const char* tag;
+    TagKind kind;
+    int flags = 0;
+};
+
+const VehicleOnTag::Field VehicleOnTag::fields[] = {
+    { &VehicleOnTag::keyType, "ТИП_ТС", TagKind::Text, CatalogName },
+    { &VehicleOnTag::keyBrand, "МАРКА_ТС", TagKind::Text },
+    { &VehicleOnTag::keyBodyType, "ТИП_КУЗОВА", TagKind::Text },
+    { &VehicleOnTag::keyModel, "МОДЕЛЬ_ТС", TagKind::Text },
+    { &VehicleOnTag::keyTransmission, "ТИП_КПП", TagKind::Text, CatalogName },
+    { &VehicleOnTag::keyEquipment, "КОМПЛЕКТАЦИЯ_ТС", TagKind::Text },
+    { &VehicleOnTag::keyRegistration, "СВИДЕТЕЛЬСТВО_О_РЕГИСТРАЦИИ", TagKind::Text },
+    { &VehicleOnTag::keyRegistrationDate, "ДАТА_СВИДЕТЕЛЬСТВА_О_РЕГИСТРАЦИИ", TagKind::Date },
+    { &VehicleOnTag::keyPassport, "ПТС", TagKind::Text },
+    { &VehicleOnTag::keyPassportDate, "ДАТА_ПТС", TagKind::Date },
+    { &VehicleOnTag::keyPassportDupe, "ПТС_ДУБЛИКАТ", TagKind::Bool },
+    { &VehicleOnTag::keyGovNumber, "РЕГИСТРАЦИОННЫЙ_ЗНАК", TagKind::Text },
+    { &VehicleOnTag::keyBuildDate, "ДАТА_ВЫПУСКА_ТС", TagKind::Date },
+    { &VehicleOnTag::keyVIN, "VIN", TagKind::Text },
+    { &VehicleOnTag::keyEngine, "НОМЕР_ДВИГАТЕЛЯ", TagKind::Text },
+    { &VehicleOnTag::keyChassis, "НОМЕР_ШАССИ", TagKind::Text },
+    { &VehicleOnTag::keyEngineModel, "МОДЕЛЬ_ДВИГАТЕЛЯ", TagKind::Text },
+    { &VehicleOnTag::keyBodyNumber, "НОМЕР_КУЗОВА", TagKind::Text },
+    { &VehicleOnTag::keyColor, "ЦВЕТ_КУЗОВА", TagKind::Text },
+    { &VehicleOnTag::keyLocation, "МЕСТО_НАХОЖДЕНИЯ_ТС", TagKind::Text },
+    { &VehicleOnTag::keyEngineCapacity, "РАБОЧИЙ_ОБЪЕМ", TagKind::Int },
+    { &VehicleOnTag::keyEnginePower, "МОЩНОСТЬ_КВТ", TagKind::Real },
+    { &VehicleOnTag::keyEnginePowerA, "МОЩНОСТЬ_ЛС", TagKind::Real },
+    { &VehicleOnTag::keyMileage, "ПРОБЕГ_КМ", TagKind::Int },
+    { &VehicleOnTag::keyMileageA, "ПРОБЕГ_МИЛЬ", TagKind::Int },
+    { &VehicleOnTag::keyInspectionCert, "НОМЕР_АКТА_ОСМОТРА", TagKind::Text },
+    { &VehicleOnTag::keyInspectionDate, "ДАТА_АКТА_ОСМОТРА", TagKind::Date },
+    { &VehicleOnTag::keyInspectionResult, "ПРИ_ОСМОТРЕ_ТС_ОБНАРУЖЕНО", TagKind::Text },
+    { &VehicleOnTag::keyTechState, "СОСТОЯНИЕ_ТС", TagKind::Text },
+    { &VehicleOnTag::keyCurrUsage, "ТЕКУЩЕЕ_ИСПОЛЬЗОВАНИЕ_ТС", TagKind::Text },
+    { &VehicleOnTag::keyEncumbrance, "ОБРЕМЕНЕНИЯ_ТС", TagKind::Text },
+    { &VehicleOnTag::keyInventory, "ИНВЕНТАРНЫЙ_НОМЕР_ТС", TagKind::Text },
+    { &VehicleOnTag::keyInventoryCost, "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС", TagKind::Money },
+    { &VehicleOnTag::keyInventoryDoc, "ОСНОВАНИЕ_БАЛАНСОВОЙ_СТОИМОСТИ_ТС", TagKind::Text },
+    { &VehicleOnTag::keyInventoryDocDate, "ДАТА_БАЛАНСОВОЙ_СТОИМОСТИ_ТС", TagKind::Date },
+    { &VehicleOnTag::keyOtherFacts, "ДРУГИЕ_ФАКТОРЫ_ТС", TagKind::Text },
+};
+
 VehicleOnTag::VehicleOnTag(EvaluationTagStorage& storage)
     : storage(storage)
 {
-    keyType = QStringLiteral("ТИП_ТС");
-    keyBrand = QStringLiteral("МАРКА_ТС");
-    keyBodyType = QStringLiteral("ТИП_КУЗОВА");
-    keyModel = QStringLiteral("МОДЕЛЬ_ТС");
-    keyTransmission = QStringLiteral("ТИП_КПП");
-    keyEquipment = QStringLiteral("КОМПЛЕКТАЦИЯ_ТС");
-    keyRegistration = QStringLiteral("СВИДЕТЕЛЬСТВО_О_РЕГИСТРАЦИИ");
-    keyRegistrationDate = QStringLiteral("ДАТА_СВИДЕТЕЛЬСТВА_О_РЕГИСТРАЦИИ");
-    keyPassport = QStringLiteral("ПТС");
-    keyPassportDate = QStringLiteral("ДАТА_ПТС");
-    keyPassportDupe = QStringLiteral("ПТС_ДУБЛИКАТ");
-    keyGovNumber = QStringLiteral("РЕГИСТРАЦИОННЫЙ_ЗНАК");
-    keyBuildDate = QStringLiteral("ДАТА_ВЫПУСКА_ТС");
-    keyVIN = QStringLiteral("VIN");
-    keyEngine = QStringLiteral("НОМЕР_ДВИГАТЕЛЯ");
-    keyChassis = QStringLiteral("НОМЕР_ШАССИ");
-    keyEngineModel = QStringLiteral("МОДЕЛЬ_ДВИГАТЕЛЯ");
-    keyBodyNumber = QStringLiteral("НОМЕР_КУЗОВА");
-    keyColor = QStringLiteral("ЦВЕТ_КУЗОВА");
-    keyLocation = QStringLiteral("МЕСТО_НАХОЖДЕНИЯ_ТС");
-    keyEngineCapacity = QStringLiteral("РАБОЧИЙ_ОБЪЕМ");
-    keyEnginePower = QStringLiteral("МОЩНОСТЬ_КВТ");
-    keyEnginePowerA = QStringLiteral("МОЩНОСТЬ_ЛС");
-    keyMileage = QStringLiteral("ПРОБЕГ_КМ");
-    keyMileageA = QStringLiteral("ПРОБЕГ_МИЛЬ");
-    keyInspectionCert = QStringLiteral("НОМЕР_АКТА_ОСМОТРА");
-    keyInspectionDate = QStringLiteral("ДАТА_АКТА_ОСМОТРА");
-    keyInspectionResult = QStringLiteral("ПРИ_ОСМОТРЕ_ТС_ОБНАРУЖЕНО");
-    keyTechState = QStringLiteral("СОСТОЯНИЕ_ТС");
-    keyCurrUsage = QStringLiteral("ТЕКУЩЕЕ_ИСПОЛЬЗОВАНИЕ_ТС");
-    keyEncumbrance = QStringLiteral("ОБРЕМЕНЕНИЯ_ТС");
-    keyInventory = QStringLiteral("ИНВЕНТАРНЫЙ_НОМЕР_ТС");
-    keyInventoryCost = QStringLiteral("БАЛАНСОВАЯ_СТОИМОСТЬ_ТС");
-    keyInventoryDoc = QStringLiteral("ОСНОВАНИЕ_БАЛАНСОВОЙ_СТОИМОСТИ_ТС");
-    keyInventoryDocDate = QStringLiteral("ДАТА_БАЛАНСОВОЙ_СТОИМОСТИ_ТС");
-    keyOtherFacts = QStringLiteral("ДРУГИЕ_ФАКТОРЫ_ТС");
+    for (const Field& field : fields)
+        this->*field.key = QString::fromUtf8(field.tag);
 }
 
 QString& VehicleOnTag::text(const QString& key, QString& retval) const
@@ -64,47 +94,14 @@ QString& VehicleOnTag::text(const QString& key, QString& retval) const
 bool VehicleOnTag::save(QIODevice& out)
 {
     QString val;
-    QDate date;
-    Real real;
-    Money money;
     QByteArray line;
-    out.write(TagUtils::mkTagLine(keyType, savedName(keyType, getType(), val), line));
-    out.write(TagUtils::mkTagLine(keyBrand, getBrand(val), line));
-    out.write(TagUtils::mkTagLine(keyBodyType, getBodyType(val), line));
-    out.write(TagUtils::mkTagLine(keyModel, getModel(val), line));
-    out.write(TagUtils::mkTagLine(
-        keyTransmission, savedName(keyTransmission, getTransmission(), val), line));
-    out.write(TagUtils::mkTagLine(keyEquipment, getEquipment(val), line));
-    out.write(TagUtils::mkTagLine(keyRegistration, getRegistration(val), line));
-    out.write(TagUtils::mkTagLine(keyRegistrationDate, getRegistrationDate(date), line));
-    out.write(TagUtils::mkTagLine(keyPassport, getPassport(val), line));
-    out.write(TagUtils::mkTagLine(keyPassportDate, getPassportDate(date), line));
-    out.write(TagUtils::mkTagLine(keyPassportDupe, getPassportDupe(), line));
-    out.write(TagUtils::mkTagLine(keyGovNumber, getGovNumber(val), line));
-    out.write(TagUtils::mkTagLine(keyBuildDate, getBuildDate(date), line));
-    out.write(TagUtils::mkTagLine(keyVIN, getVIN(val), line));
-    out.write(TagUtils::mkTagLine(keyEngine, getEngine(val), line));
-    out.write(TagUtils::mkTagLine(keyChassis, getChassis(val), line));
-    out.write(TagUtils::mkTagLine(keyEngineModel, getEngineModel(val), line));
-    out.write(TagUtils::mkTagLine(keyBodyNumber, getBodyNumber(val), line));
-    out.write(TagUtils::mkTagLine(keyColor, getColor(val), line));
-    out.write(TagUtils::mkTagLine(keyLocation, getLocation(val), line));
-    out.write(TagUtils::mkTagLine(keyEngineCapacity, getEngineCapacity(), line));
-    out.write(TagUtils::mkTagLine(keyEnginePower, getEnginePower(real), line));
-    out.write(TagUtils::mkTagLine(keyEnginePowerA, getEnginePowerA(real), line));
-    out.write(TagUtils::mkTagLine(keyMileage, getMileage(), line));
-    out.write(TagUtils::mkTagLine(keyMileageA, getMileageA(), line));
-    out.write(TagUtils::mkTagLine(keyInspectionCert, getInspectionCertificate(val), line));
-    out.write(TagUtils::mkTagLine(keyInspectionDate, getInspectionCertificateDate(date), line));
-    out.write(TagUtils::mkTagLine(keyInspectionResult, getInspectionResult(val), line));
-    out.write(TagUtils::mkTagLine(keyTechState, getTechnicalState(val), line));
-    out.write(TagUtils::mkTagLine(keyCurrUsage, getCurrentUsage(val), line));
-    out.write(TagUtils::mkTagLine(keyEncumbrance, getEncumbrance(val), line));
-    out.write(TagUtils::mkTagLine(keyInventory, getInventory(val), line));
-    out.write(TagUtils::mkTagLine(keyInventoryCost, getInventoryCost(money), line));
-    out.write(TagUtils::mkTagLine(keyInventoryDoc, getInventoryDoc(val), line));
-    out.write(TagUtils::mkTagLine(keyInventoryDocDate, getInventoryDocDate(date), line));
-    out.write(TagUtils::mkTagLine(keyOtherFacts, getOtherFacts(val), line));
+    for (const Field& field : fields) {
+        const QString& key = this->*field.key;
+        if (field.flags & CatalogName)
+            out.write(TagUtils::mkTagLine(key, savedName(key, val), line));
+        else
+            TagField::save(storage, key, field.kind, out);
+    }
     return true;
 }
 
@@ -207,13 +204,12 @@ void VehicleOnTag::setTransmission(int id)
 // The line of the type and of the transmission holds the catalog's name, but
 // a name that the local catalog does not hold is written as stored: an
 // evaluation made with another catalog would otherwise lose it.
-QString& VehicleOnTag::savedName(const QString& key, int id, QString& retval) const
+QString& VehicleOnTag::savedName(const QString& key, QString& retval) const
 {
-    if (id == -1)
+    const bool type = key == keyType;
+    if ((type ? getType() : getTransmission()) == -1)
         return text(key, retval);
-    if (key == keyType)
-        return getType(retval);
-    return transmissionName(retval);
+    return type ? getType(retval) : transmissionName(retval);
 }
 
 QString& VehicleOnTag::getEquipment(QString& retval) const
@@ -238,8 +234,7 @@ void VehicleOnTag::setRegistration(const QString& val)
 
 QDate& VehicleOnTag::getRegistrationDate(QDate& retval) const
 {
-    storage.getTag(keyRegistrationDate, retval);
-    return retval;
+    return read(storage, keyRegistrationDate, retval);
 }
 
 void VehicleOnTag::setRegistrationDate(const QDate& val)
@@ -259,8 +254,7 @@ void VehicleOnTag::setPassport(const QString& val)
 
 QDate& VehicleOnTag::getPassportDate(QDate& retval) const
 {
-    storage.getTag(keyPassportDate, retval);
-    return retval;
+    return read(storage, keyPassportDate, retval);
 }
 
 void VehicleOnTag::setPassportDate(const QDate& val)
@@ -271,8 +265,7 @@ void VehicleOnTag::setPassportDate(const QDate& val)
 bool VehicleOnTag::getPassportDupe() const
 {
     bool val = false;
-    storage.getTag(keyPassportDupe, val);
-    return val;
+    return read(storage, keyPassportDupe, val);
 }
 
 void VehicleOnTag::setPassportDupe(bool val)
@@ -292,8 +285,7 @@ void VehicleOnTag::setGovNumber(const QString& val)
 
 QDate& VehicleOnTag::getBuildDate(QDate& retval) const
 {
-    storage.getTag(keyBuildDate, retval);
-    return retval;
+    return read(storage, keyBuildDate, retval);
 }
 
 void VehicleOnTag::setBuildDate(const QDate& val)
@@ -374,8 +366,7 @@ void VehicleOnTag::setLocation(const QString& val)
 int VehicleOnTag::getEngineCapacity() const
 {
     int val = -1;
-    storage.getTag(keyEngineCapacity, val);
-    return val;
+    return read(storage, keyEngineCapacity, val);
 }
 
 void VehicleOnTag::setEngineCapacity(int val)
@@ -385,8 +376,7 @@ void VehicleOnTag::setEngineCapacity(int val)
 
 Real& VehicleOnTag::getEnginePower(Real& retval) const
 {
-    storage.getTag(keyEnginePower, retval);
-    return retval;
+    return read(storage, keyEnginePower, retval);
 }
 
 void VehicleOnTag::setEnginePower(const Real& val)
@@ -397,8 +387,7 @@ void VehicleOnTag::setEnginePower(const Real& val)
 int VehicleOnTag::getMileage() const
 {
     int val = -1;
-    storage.getTag(keyMileage, val);
-    return val;
+    return read(storage, keyMileage, val);
 }
 
 void VehicleOnTag::setMileage(int val)
@@ -408,8 +397,7 @@ void VehicleOnTag::setMileage(int val)
 
 Real& VehicleOnTag::getEnginePowerA(Real& retval) const
 {
-    storage.getTag(keyEnginePowerA, retval);
-    return retval;
+    return read(storage, keyEnginePowerA, retval);
 }
 
 void VehicleOnTag::setEnginePowerA(const Real& val)
@@ -420,8 +408,7 @@ void VehicleOnTag::setEnginePowerA(const Real& val)
 int VehicleOnTag::getMileageA() const
 {
     int val = -1;
-    storage.getTag(keyMileageA, val);
-    return val;
+    return read(storage, keyMileageA, val);
 }
 
 void VehicleOnTag::setMileageA(int val)
@@ -441,8 +428,7 @@ void VehicleOnTag::setInspectionCertificate(const QString& val)
 
 QDate& VehicleOnTag::getInspectionCertificateDate(QDate& retval) const
 {
-    storage.getTag(keyInspectionDate, retval);
-    return retval;
+    return read(storage, keyInspectionDate, retval);
 }
 
 void VehicleOnTag::setInspectionCertificateDate(const QDate& val)
@@ -502,8 +488,7 @@ void VehicleOnTag::setInventory(const QString& val)
 
 Money& VehicleOnTag::getInventoryCost(Money& retval) const
 {
-    storage.getTag(keyInventoryCost, retval);
-    return retval;
+    return read(storage, keyInventoryCost, retval);
 }
 
 void VehicleOnTag::setInventoryCost(const Money& val)
@@ -523,8 +508,7 @@ void VehicleOnTag::setInventoryDoc(const QString& val)
 
 QDate& VehicleOnTag::getInventoryDocDate(QDate& retval) const
 {
-    storage.getTag(keyInventoryDocDate, retval);
-    return retval;
+    return read(storage, keyInventoryDocDate, retval);
 }
 
 void VehicleOnTag::setInventoryDocDate(const QDate& val)

@@ -89,8 +89,12 @@ public:
     void setOtherFacts(const QString& val) override;
 
 private:
+    struct Field;
+    // The fields, each once, in the order the evaluation file holds them.
+    static const Field fields[];
+
     QString& text(const QString& key, QString& retval) const;
-    QString& savedName(const QString& key, int id, QString& retval) const;
+    QString& savedName(const QString& key, QString& retval) const;
 
     EvaluationTagStorage& storage;
 };

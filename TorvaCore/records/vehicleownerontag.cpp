@@ -2,6 +2,7 @@
 
 #include "records/agreecustomer.h"
 #include "evaluation/evaluationtagstorage.h"
+#include "evaluation/tagfield.h"
 #include "base/tagutils.h"
 
 #include <QIODevice>
@@ -109,22 +110,21 @@ Businessman& VehicleOwnerOnTag::getSelfBusinessman()
 
 bool VehicleOwnerOnTag::save(QIODevice& out)
 {
-    QString tag;
-    QString val;
-    QDate date;
-    QByteArray line;
-    tag = keyExistReason;
-    out.write(TagUtils::mkTagLine(tag, isExistEvalReasonDocument(), line));
-    tag = keyReasonDoc;
-    out.write(TagUtils::mkTagLine(tag, getEvalReasonDocument(val), line));
-    tag = keyReasonDate;
-    out.write(TagUtils::mkTagLine(tag, getEvalReasonDocumentDate(date), line));
-    tag = keyAgreeCustomer;
-    out.write(TagUtils::mkTagLine(tag, isAgreeCustomer(), line));
+    // The owner's own lines in the order the evaluation file holds them; the
+    // legal form and the party's record follow unless the customer owns.
+    static const TagField::Of<VehicleOwnerOnTag> fields[] = {
+        { &VehicleOwnerOnTag::keyExistReason, TagKind::Bool },
+        { &VehicleOwnerOnTag::keyReasonDoc, TagKind::Text },
+        { &VehicleOwnerOnTag::keyReasonDate, TagKind::Date },
+        { &VehicleOwnerOnTag::keyAgreeCustomer, TagKind::Bool },
+    };
+    TagField::save(storage, *this, fields, out);
     if (isAgreeCustomer())
         return true;
 
-    tag = keyType;
+    const QString& tag = keyType;
+    QString val;
+    QByteArray line;
     switch (getType()) {
     case PEOPLE:
         val = valP;

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -76,6 +77,113 @@ void fill(Vehicle& v)
     v.setOtherFacts(t("нет"));
 }
 
+// One field set through its setter, with the line it must give and a check
+// that its getter reads it back.
+struct FieldCase {
+    const char* tag;
+    const char* line;
+    std::function<void(Vehicle&)> set;
+    std::function<bool(const Vehicle&)> readsBack;
+};
+
+const std::vector<FieldCase>& fieldCases()
+{
+    using V = Vehicle;
+    auto text = [](const char* s) { return QString::fromUtf8(s); };
+    auto textField = [text](const char* tag, const char* s, void (V::*set)(const QString&),
+                         QString& (V::*get)(QString&) const) {
+        return FieldCase { tag, s, [=](V& v) { (v.*set)(text(s)); },
+            [=](const V& v) {
+                QString got;
+                return (v.*get)(got) == text(s);
+            } };
+    };
+    auto dateField = [](const char* tag, const char* line, QDate date,
+                         void (V::*set)(const QDate&), QDate& (V::*get)(QDate&) const) {
+        return FieldCase { tag, line, [=](V& v) { (v.*set)(date); },
+            [=](const V& v) {
+                QDate got;
+                return (v.*get)(got) == date;
+            } };
+    };
+    auto intField = [](const char* tag, const char* line, int n, void (V::*set)(int),
+                        int (V::*get)() const) {
+        return FieldCase { tag, line, [=](V& v) { (v.*set)(n); },
+            [=](const V& v) { return (v.*get)() == n; } };
+    };
+    auto realField = [](const char* tag, const char* line, double d,
+                         void (V::*set)(const Real&), Real& (V::*get)(Real&) const) {
+        return FieldCase { tag, line, [=](V& v) { (v.*set)(Real(d)); },
+            [=](const V& v) {
+                Real got;
+                return !(v.*get)(got).isNull() && got.getVal() == d;
+            } };
+    };
+    static const std::vector<FieldCase> cases = {
+        { "ТИП_ТС", "Грузовой автомобиль", [](V& v) { v.setType(2); },
+            [](const V& v) { return v.getType() == 2; } },
+        textField("МАРКА_ТС", "Москвич", &V::setBrand, &V::getBrand),
+        textField("ТИП_КУЗОВА", "Хэтчбек", &V::setBodyType, &V::getBodyType),
+        textField("МОДЕЛЬ_ТС", "2141", &V::setModel, &V::getModel),
+        { "ТИП_КПП", "Автоматическая", [](V& v) { v.setTransmission(2); },
+            [](const V& v) { return v.getTransmission() == 2; } },
+        textField("КОМПЛЕКТАЦИЯ_ТС", "Люкс", &V::setEquipment, &V::getEquipment),
+        textField("СВИДЕТЕЛЬСТВО_О_РЕГИСТРАЦИИ", "77 01 000001", &V::setRegistration,
+            &V::getRegistration),
+        dateField("ДАТА_СВИДЕТЕЛЬСТВА_О_РЕГИСТРАЦИИ", "01.02.2003", QDate(2003, 2, 1),
+            &V::setRegistrationDate, &V::getRegistrationDate),
+        textField("ПТС", "77 ТА 000002", &V::setPassport, &V::getPassport),
+        dateField("ДАТА_ПТС", "04.05.2006", QDate(2006, 5, 4), &V::setPassportDate,
+            &V::getPassportDate),
+        { "ПТС_ДУБЛИКАТ", "Да", [](V& v) { v.setPassportDupe(true); },
+            [](const V& v) { return v.getPassportDupe(); } },
+        textField("РЕГИСТРАЦИОННЫЙ_ЗНАК", "В003ОР 99", &V::setGovNumber, &V::getGovNumber),
+        dateField("ДАТА_ВЫПУСКА_ТС", "07.08.2009", QDate(2009, 8, 7), &V::setBuildDate,
+            &V::getBuildDate),
+        textField("VIN", "VIN0000000000004", &V::setVIN, &V::getVIN),
+        textField("НОМЕР_ДВИГАТЕЛЯ", "ДВ-5", &V::setEngine, &V::getEngine),
+        textField("НОМЕР_ШАССИ", "Ш-6", &V::setChassis, &V::getChassis),
+        textField("МОДЕЛЬ_ДВИГАТЕЛЯ", "М-7", &V::setEngineModel, &V::getEngineModel),
+        textField("НОМЕР_КУЗОВА", "К-8", &V::setBodyNumber, &V::getBodyNumber),
+        textField("ЦВЕТ_КУЗОВА", "синий", &V::setColor, &V::getColor),
+        textField("МЕСТО_НАХОЖДЕНИЯ_ТС", "г. Тула", &V::setLocation, &V::getLocation),
+        intField("РАБОЧИЙ_ОБЪЕМ", "1499", 1499, &V::setEngineCapacity, &V::getEngineCapacity),
+        realField("МОЩНОСТЬ_КВТ", "55.5", 55.5, &V::setEnginePower, &V::getEnginePower),
+        realField("МОЩНОСТЬ_ЛС", "75.25", 75.25, &V::setEnginePowerA, &V::getEnginePowerA),
+        intField("ПРОБЕГ_КМ", "1201", 1201, &V::setMileage, &V::getMileage),
+        intField("ПРОБЕГ_МИЛЬ", "746", 746, &V::setMileageA, &V::getMileageA),
+        textField("НОМЕР_АКТА_ОСМОТРА", "9/10", &V::setInspectionCertificate,
+            &V::getInspectionCertificate),
+        dateField("ДАТА_АКТА_ОСМОТРА", "11.12.2013", QDate(2013, 12, 11),
+            &V::setInspectionCertificateDate, &V::getInspectionCertificateDate),
+        textField("ПРИ_ОСМОТРЕ_ТС_ОБНАРУЖЕНО", "вмятина", &V::setInspectionResult,
+            &V::getInspectionResult),
+        textField("СОСТОЯНИЕ_ТС", "удовлетворительное", &V::setTechnicalState,
+            &V::getTechnicalState),
+        textField("ТЕКУЩЕЕ_ИСПОЛЬЗОВАНИЕ_ТС", "такси", &V::setCurrentUsage, &V::getCurrentUsage),
+        textField("ОБРЕМЕНЕНИЯ_ТС", "залог", &V::setEncumbrance, &V::getEncumbrance),
+        textField("ИНВЕНТАРНЫЙ_НОМЕР_ТС", "ОС-14", &V::setInventory, &V::getInventory),
+        { "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС", "1500.15",
+            [](V& v) {
+                Money m;
+                m.let(150015L);
+                v.setInventoryCost(m);
+            },
+            [](const V& v) {
+                Money got;
+                QString shown;
+                return !v.getInventoryCost(got).isNull()
+                    && got.toString(shown, Money::SIMPLEDIGITAL) == "1500.15";
+            } },
+        textField("ОСНОВАНИЕ_БАЛАНСОВОЙ_СТОИМОСТИ_ТС", "акт ОС-1", &V::setInventoryDoc,
+            &V::getInventoryDoc),
+        dateField("ДАТА_БАЛАНСОВОЙ_СТОИМОСТИ_ТС", "16.01.2017", QDate(2017, 1, 16),
+            &V::setInventoryDocDate, &V::getInventoryDocDate),
+        textField("ДРУГИЕ_ФАКТОРЫ_ТС", "тюнинг", &V::setOtherFacts, &V::getOtherFacts),
+    };
+    return cases;
+}
+
 } // namespace
 
 class TestVehicle : public QObject
@@ -89,6 +197,8 @@ private slots:
 
     void savesAllLinesInOrder_data();
     void savesAllLinesInOrder();
+    void eachFieldKeepsItsOwnTag_data();
+    void eachFieldKeepsItsOwnTag();
     void reportTags_data();
     void reportTags();
     void catalogNames_data();
@@ -151,6 +261,33 @@ void TestVehicle::savesAllLinesInOrder()
     if (filled)
         fill(vehicle);
     QCOMPARE(savedLines(vehicle), goldenLines(golden));
+}
+
+void TestVehicle::eachFieldKeepsItsOwnTag_data()
+{
+    QTest::addColumn<int>("index");
+
+    for (size_t i = 0; i < fieldCases().size(); ++i)
+        QTest::newRow(fieldCases()[i].tag) << int(i);
+}
+
+// A setter that writes another field's tag, or a getter that reads one,
+// shows as a changed line elsewhere or a value that does not read back.
+void TestVehicle::eachFieldKeepsItsOwnTag()
+{
+    QFETCH(int, index);
+    const FieldCase& field = fieldCases()[size_t(index)];
+
+    VehicleOnTag vehicle(*store);
+    field.set(vehicle);
+    QVERIFY(field.readsBack(vehicle));
+
+    QStringList expected = goldenLines("vehicle_empty.txt");
+    const QString tag = QString::fromUtf8(field.tag);
+    const int at = expected.indexOf(tag + "=" + (tag == "ПТС_ДУБЛИКАТ" ? "Нет" : ""));
+    QVERIFY(at >= 0);
+    expected[at] = tag + "=" + QString::fromUtf8(field.line);
+    QCOMPARE(savedLines(vehicle), expected);
 }
 
 void TestVehicle::reportTags_data()
