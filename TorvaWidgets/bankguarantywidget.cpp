@@ -4,6 +4,8 @@
 #include "bankeditorsupport.h"
 #include "fieldaccess.h"
 
+#include "base/money.h"
+
 BankGuarantyWidget::BankGuarantyWidget(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::BankGuarantyWidget)
@@ -77,6 +79,17 @@ void BankGuarantyWidget::setLimit(int value)
 int BankGuarantyWidget::getLimit() const
 {
     return FieldAccess::number(*ui->guarantyLimit);
+}
+
+void BankGuarantyWidget::setLimit(const Money& value)
+{
+    QString text;
+    ui->guarantyLimit->setText(value.toString(text, Money::SIMPLEDIGITAL));
+}
+
+Money& BankGuarantyWidget::getLimit(Money& retval) const
+{
+    return Money::fromString(retval, ui->guarantyLimit->text(), Money::SIMPLEDIGITAL, nullptr);
 }
 
 void BankGuarantyWidget::setAdditionalResponsibility(bool flag)

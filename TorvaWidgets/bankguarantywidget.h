@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QWidget>
 
+class Money;
+
 namespace Ui {
 class BankGuarantyWidget;
 }
@@ -42,6 +44,12 @@ public:
     void setLimit(int value);
     // -1 when the sum is empty or not a whole number.
     int getLimit() const;
+    // The sum as money in the plain digital form: whole roubles alone, else
+    // roubles, a point and two kopeck digits; a null amount empties the sum.
+    void setLimit(const Money& value);
+    // The sum read as money in that form (a point or a comma before the
+    // kopecks); null when it is empty or unreadable.
+    Money& getLimit(Money& retval) const;
     void setAdditionalResponsibility(bool flag);
     bool getAdditionalResponsibility() const;
 

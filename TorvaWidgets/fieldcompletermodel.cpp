@@ -27,10 +27,9 @@ FieldCompleterModel::FieldCompleterModel(const QString& key, QLineEdit* lineEdit
         setField(*lineEdit);
 }
 
-FieldCompleterModel::~FieldCompleterModel()
-{
-    _clear();
-}
+// Qt drops the connections itself. The field is not touched: a model owned
+// by the field's completer goes while the field is being destroyed.
+FieldCompleterModel::~FieldCompleterModel() = default;
 
 void FieldCompleterModel::_init(const QString& key)
 {

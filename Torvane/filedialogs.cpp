@@ -18,6 +18,12 @@ namespace {
         return answer;
     }
 
+    NamesAnswer& openNamesAnswer()
+    {
+        static NamesAnswer answer;
+        return answer;
+    }
+
     Answer& directoryAnswer()
     {
         static Answer answer;
@@ -42,6 +48,14 @@ QString saveFileName(
     return QFileDialog::getSaveFileName(parent, caption, dir, filter);
 }
 
+QStringList openFileNames(
+    QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+{
+    if (openNamesAnswer())
+        return openNamesAnswer()(parent, caption, dir, filter);
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+}
+
 QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir)
 {
     if (directoryAnswer())
@@ -57,6 +71,11 @@ void setOpenFileNameAnswer(Answer answer)
 void setSaveFileNameAnswer(Answer answer)
 {
     saveAnswer() = std::move(answer);
+}
+
+void setOpenFileNamesAnswer(NamesAnswer answer)
+{
+    openNamesAnswer() = std::move(answer);
 }
 
 void setExistingDirectoryAnswer(Answer answer)

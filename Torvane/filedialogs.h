@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,6 +19,9 @@ QString openFileName(
     QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
 QString saveFileName(
     QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+// Several existing files; an empty list for a cancelled dialog.
+QStringList openFileNames(
+    QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
 // Folders only; the filter argument of the answer is empty.
 QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir);
 
@@ -25,5 +29,9 @@ QString existingDirectory(QWidget* parent, const QString& caption, const QString
 void setOpenFileNameAnswer(Answer answer);
 void setSaveFileNameAnswer(Answer answer);
 void setExistingDirectoryAnswer(Answer answer);
+
+using NamesAnswer = std::function<QStringList(
+    QWidget* parent, const QString& caption, const QString& dir, const QString& filter)>;
+void setOpenFileNamesAnswer(NamesAnswer answer);
 
 } // namespace FileDialogs

@@ -5,14 +5,19 @@
 #include "appraisalcompanywindow.h"
 #include "appraiserwindow.h"
 #include "bankaccountautocompleter.h"
+#include "bankaccountwidget.h"
 #include "bankcatalogwindow.h"
+#include "bankguarantywidget.h"
 #include "catalogupdater.h"
 #include "criteriontablemodel.h"
+#include "dateeditwidget.h"
 #include "dialogresources.h"
 #include "equipmenttablemodel.h"
 #include "fieldcompletermodel.h"
 #include "fieldcompleterwindow.h"
 #include "harmonizationtablemodel.h"
+#include "pageorgwidget.h"
+#include "pagepeoplewidget.h"
 #include "propertieswindow.h"
 #include "templateslistmodel.h"
 #include "torvanemodel.h"
@@ -79,8 +84,21 @@ MainWindow::MainWindow(QWidget* parent)
     ui->treeView->setModel(tvM);
     ui->treeView->expandAll();
 
-    // Bank editors register bac with their listeners here.
-    // Date ceilings, owner kind tabs and the table views are set here by their pages.
+    ui->bankGuaranty->registerListener(*bac);
+    ui->customerOrg->getBankAccount().registerListener(*bac);
+    ui->customerBusinessman->getBankAccount().registerListener(*bac);
+    ui->ownerOrg->getBankAccount().registerListener(*bac);
+    ui->ownerBusinessman->getBankAccount().registerListener(*bac);
+
+    ui->agreeDate->setNullAsToday(true);
+    ui->evaluationDate->setNullAsToday(true);
+    ui->evaluationFinish->setNullAsToday(true);
+
+    // An owner is an organization or a private person.
+    ui->ownerTab->setTabEnabled(2, false);
+    ui->ownerTab->removeTab(2);
+
+    // The vehicle page's date ceiling and the table views are set here by their pages.
     ui->templatesList->setModel(tlM);
     ui->inspectionCertificateDate->setNullAsToday(true);
 
@@ -195,14 +213,14 @@ void MainWindow::prepareCatalogUpdater()
 
 void MainWindow::initCompleters()
 {
-    // The agreement and vehicle pages give their history fields here, in the
-    // order agreeLocation, evaluationGoal, evaluationUsage,
-    // evaluationResultLimits, vehicleColor, vehicleLocation.
-    // The field owns its completer and the completer its history, so both go
-    // with the window.
-    for (QLineEdit* field : { ui->vehicleColor, ui->vehicleLocation }) {
-        field->setCompleter(new QCompleter(field));
-        field->completer()->setModel(new FieldCompleterModel(field->objectName(), field, field->completer()));
+    // The agreement page's four history fields, then the vehicle page's two.
+    // The line edit keeps its completer and the completer its history, so
+    // both go with the window.
+    for (QLineEdit* field : { ui->agreeLocation, ui->evaluationGoal, ui->evaluationUsage,
+             ui->evaluationResultLimits, ui->vehicleColor, ui->vehicleLocation }) {
+        QCompleter* completer = new QCompleter(field);
+        field->setCompleter(completer);
+        completer->setModel(new FieldCompleterModel(field->objectName(), field, completer));
     }
 }
 
@@ -255,7 +273,8 @@ void MainWindow::on_actionAppraisal_companies_triggered()
 {
     if (!appraisalCompany) {
         appraisalCompany = new AppraisalCompanyWindow(this);
-        // CatalogChanged() is connected to the appraisers page here.
+        connect(appraisalCompany, SIGNAL(CatalogChanged()), this,
+            SLOT(on_appraisalCompanyCatalog_changed()));
     }
     appraisalCompany->setListShow();
     appraisalCompany->show();
@@ -265,7 +284,7 @@ void MainWindow::on_actionAppraisers_triggered()
 {
     if (!appraiser) {
         appraiser = new AppraiserWindow(this);
-        // CatalogChanged() is connected to the appraisers page here.
+        connect(appraiser, SIGNAL(CatalogChanged()), this, SLOT(on_appraiserCatalog_changed()));
     }
     appraiser->setListShow();
     appraiser->show();

@@ -3,21 +3,31 @@
 #include "base/constants.h"
 #include "templatestodocumentsbatchw.h"
 
+#include <QDate>
 #include <QErrorMessage>
 #include <QMainWindow>
 #include <QMap>
 #include <QModelIndex>
 #include <QString>
 
+class AgreeAppraiser;
 class AppraisalCompanyWindow;
+class AppraiserWidget;
 class AppraiserWindow;
+class BankAccount;
 class BankAccountAutoCompleter;
+class BankAccountWidget;
 class BankCatalogWindow;
+class Businessman;
 class CatalogUpdater;
 class CriterionTableModel;
 class EquipmentTableModel;
 class FieldCompleterWindow;
 class HarmonizationTableModel;
+class Organization;
+class PageOrgWidget;
+class PagePeopleWidget;
+class People;
 class PluginApproachInterface;
 class PropertiesWindow;
 class QCloseEvent;
@@ -141,8 +151,27 @@ private slots:
     void on_buttonGenerate_clicked();
 
     // agreement and job
+    void fillAgreement();
+    void readAgreement();
+    bool isModifiedAgreement();
+    void fillEvaluationJob();
+    void readEvaluationJob();
+    bool isModifiedEvaluationJob();
+    void on_agreeDate_dateChanged(const QDate& date);
 
     // customer and owner
+    void fillCustomer();
+    void readCustomer();
+    bool isModifiedCustomer();
+    void fillOwner();
+    void readOwner();
+    bool isModifiedOwner();
+    void on_customerTab_currentChanged(int index);
+    void on_ownerTab_currentChanged(int index);
+    void on_ownerIsCustomer_clicked();
+    void on_ownerIsOther_clicked();
+    void on_evalReasonIsAgree_clicked();
+    void on_evalReasonIsOther_clicked();
 
     // vehicle
     void fillVehicle();
@@ -171,8 +200,29 @@ private slots:
     void on_someCatalogs_imported();
 
     // photos and market analysis
+    void fillPhotos();
+    bool isModifiedPhotos();
+    void on_photoSlider_valueChanged(int value);
+    void on_photoPrev_clicked();
+    void on_photoNext_clicked();
+    void on_photoAddButton_clicked();
+    void on_photoDelButton_clicked();
+    void on_photoTitleButton_clicked();
+    void on_photoView_linkActivated(const QString& link);
+    void fillAnalysis();
+    void readAnalysis();
+    bool isModifiedAnalysis();
 
     // appraisers
+    void fillAppraisers();
+    void readAppraisers();
+    bool isModifiedAppraisers();
+    void on_addAppraiser_clicked();
+    void on_delAppraiser_clicked(AppraiserWidget* widget);
+    void on_selAppraiser_clicked(AppraiserWidget* widget, int id);
+    void on_selAppraisalCompany_clicked(AppraiserWidget* widget, int id);
+    void on_appraiserCatalog_changed();
+    void on_appraisalCompanyCatalog_changed();
 
     // equipment and repair
     void fillEquipment();
@@ -218,16 +268,62 @@ private:
     // documents page
 
     // agreement and job
+    // Proposes the deadline: the agreement date plus the configured days.
+    void defaultEvaluationDays();
+    // What the guaranty's check box showed after the last fill.
+    bool guarantyResponsibilityFilled = false;
+    // The deadline stays between the agreement date, as last proposed or
+    // filled, and a year after the window was built.
+    QDate evaluationFinishFloor;
+    const QDate evaluationFinishCeiling = QDate::currentDate().addYears(1);
 
     // customer and owner
+    void selectCustomerPage(customertype_t type);
+    customertype_t parseCustomerPage(int index);
+    void selectOwnerPage(customertype_t type);
+    customertype_t parseOwnerPage(int index);
+    bool askKindSwitch(const QString& text);
+    // The owner tabs from the customer's records (the owner is the customer)
+    // or from the owner's own ones, on the tab of that kind.
+    void fillOwnerTabs(bool isCustomer);
+    void setEvalReasonFieldsEnabled(bool enabled);
+    void readCustomerOrg(Organization& org, PageOrgWidget& page);
+    void fillCustomerOrg(Organization& org, PageOrgWidget& page);
+    bool isModifiedCustomerOrg(PageOrgWidget& page);
+    void readCustomerPeople(People& people, PagePeopleWidget& page);
+    void fillCustomerPeople(People& people, PagePeopleWidget& page);
+    bool isModifiedCustomerPeople(PagePeopleWidget& page);
+    void readCustomerBusinessman(Businessman& businessman, PagePeopleWidget& page);
+    void fillCustomerBusinessman(Businessman& businessman, PagePeopleWidget& page);
+    bool isModifiedCustomerBusinessman(PagePeopleWidget& page);
+    void readBankAccount(BankAccount& account, BankAccountWidget& editor);
+    void fillBankAccount(BankAccount& account, BankAccountWidget& editor);
+    bool isModifiedBankAccount(BankAccountWidget& editor);
+    // A confirmed kind switch has changed the record since the last fill.
+    bool customerKindSwitched = false;
+    bool ownerKindSwitched = false;
+    // Whether the owner tabs show the owner's own data, not the customer's.
+    bool ownerTabsShowOwnData = false;
 
     // vehicle
     void mirrorPower(const QString& text, QLineEdit* other, double factor);
     void mirrorMileage(const QString& text, QLineEdit* other, double factor);
 
     // photos and market analysis
+    void showPhoto(int idx);
+    // The slider's range for that many photographs.
+    void setPhotoCount(int count);
 
     // appraisers
+    void fillAppraiser(AgreeAppraiser& entry, AppraiserWidget& widget);
+    // Null when the page holds its most widgets already.
+    AppraiserWidget* appendAppraiserWidget();
+    void removeAllAppraiserWidgets();
+    void removeAppraiserWidget(AppraiserWidget* widget);
+    void reindexAppraiserWidget(int oldIndex, int newIndex);
+    // Reads the page, then refills every widget with the catalog's new names.
+    void refreshAppraiserWidgets(bool persons);
+    static const int maxAppraiserWidgets = 10;
 
     // equipment and repair
     void addEquipmentLine(EquipmentTableModel* model);
@@ -257,7 +353,7 @@ private:
     QErrorMessage M;
     QString appTitle;
     int appraiserWidgetsCnt;
-    // appraiserWidgets (appraisers)
+    AppraiserWidget* appraiserWidgets[maxAppraiserWidgets] = {};
     bool automated;
     bool saving;
     QString templatesDir;

@@ -36,10 +36,15 @@ void MainWindow::fillInputFields()
 {
     const bool wasAutomated = automated;
     automated = true;
-    // The sections, in this order: agreement, evaluation job, customer,
-    // owner, vehicle, equipment, appraisers, photographs, market analysis.
+    fillAgreement();
+    fillEvaluationJob();
+    fillCustomer();
+    fillOwner();
     fillVehicle();
     fillEquipment();
+    fillAppraisers();
+    fillPhotos();
+    fillAnalysis();
     if (isApproach(EXPENDIX))
         getApproach(EXPENDIX).fillInputFields();
     if (isApproach(ANALOGIXARE))
@@ -51,11 +56,15 @@ void MainWindow::fillInputFields()
 
 void MainWindow::readInputFields()
 {
-    // The sections, in this order: agreement, evaluation job, customer,
-    // owner, vehicle, equipment, appraisers, market analysis. Photographs
-    // enter the evaluation when they are added or removed.
+    readAgreement();
+    readEvaluationJob();
+    readCustomer();
+    readOwner();
     readVehicle();
     readEquipment();
+    readAppraisers();
+    // Photographs enter the evaluation when they are added or removed.
+    readAnalysis();
     if (isApproach(EXPENDIX))
         getApproach(EXPENDIX).readInputFields();
     if (isApproach(ANALOGIXARE))
@@ -66,14 +75,10 @@ void MainWindow::readInputFields()
 
 bool MainWindow::isModifiedInputFields()
 {
-    // The sections, in this order, before the photographs: agreement,
-    // evaluation job, customer, owner, vehicle, equipment, appraisers.
-    if (isModifiedVehicle() || isModifiedEquipment())
-        return true;
-    if (___tv->getPhotoGallery().isModified())
-        return true;
-    // Market analysis, then harmonization, here.
-    if (isModifiedHarmonization())
+    if (isModifiedAgreement() || isModifiedEvaluationJob() || isModifiedCustomer()
+        || isModifiedOwner() || isModifiedVehicle() || isModifiedEquipment()
+        || isModifiedAppraisers() || ___tv->getPhotoGallery().isModified()
+        || isModifiedAnalysis() || isModifiedHarmonization())
         return true;
     if (isApproach(EXPENDIX) && getApproach(EXPENDIX).isModifiedInputFields())
         return true;

@@ -144,6 +144,12 @@ void Ui_MainWindow::setupUi(QMainWindow* mainWindow)
         = makePage(stackedWidget, "pageNotImplemented", verticalLayoutNotImplemented);
     label_NA = makeLabel(pageNotImplemented, verticalLayoutNotImplemented, "label_NA");
 
+    Ui_AgreementPage::setupUi(pageAgreement);
+    Ui_CustomerPage::setupUi(pageCustomer);
+    Ui_OwnerPage::setupUi(pageOwner);
+    Ui_AppraiserPage::setupUi(pageAppraiser);
+    Ui_PhotoPage::setupUi(pagePhoto);
+    Ui_AnalysisPage::setupUi(pageAnalysis);
     Ui_ReportCustomPage::setupUi(pageReportCustom);
     Ui_ReportBatchPage::setupUi(pageReportBatch);
     Ui_VehiclePage::setupUi(pageVehicle);

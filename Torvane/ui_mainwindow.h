@@ -1,7 +1,13 @@
 #pragma once
 
+#include "ui_agreementpage.h"
+#include "ui_analysispage.h"
+#include "ui_appraiserpage.h"
 #include "ui_approachharmpage.h"
+#include "ui_customerpage.h"
 #include "ui_equipmentpage.h"
+#include "ui_ownerpage.h"
+#include "ui_photopage.h"
 #include "ui_reportbatchpage.h"
 #include "ui_reportcustompage.h"
 #include "ui_vehiclepage.h"
@@ -23,8 +29,17 @@ class QWidget;
 // The main window's form: the frame, its actions and menus, the navigator and
 // the page stack. Each input page's contents come from the page's own form,
 // from which this one derives, so every widget is reached by its object name.
-class Ui_MainWindow : public Ui_ReportCustomPage, public Ui_ReportBatchPage, public Ui_VehiclePage,
-                      public Ui_EquipmentPage, public Ui_ApproachHarmPage {
+class Ui_MainWindow : public Ui_AgreementPage,
+                      public Ui_CustomerPage,
+                      public Ui_OwnerPage,
+                      public Ui_VehiclePage,
+                      public Ui_AppraiserPage,
+                      public Ui_PhotoPage,
+                      public Ui_AnalysisPage,
+                      public Ui_ReportCustomPage,
+                      public Ui_ReportBatchPage,
+                      public Ui_EquipmentPage,
+                      public Ui_ApproachHarmPage {
 public:
     QAction* actionNew;
     QAction* actionLoad;

@@ -40,7 +40,8 @@ public:
     virtual void setEvalReasonDocument(const QString& val) = 0;
     virtual QDate& getEvalReasonDocumentDate(QDate& retval) const = 0;
     virtual void setEvalReasonDocumentDate(const QDate& val) = 0;
-    // The owner's own records, whatever the switch.
+    // The owner's own kind and records, whatever the switch.
+    virtual customertype_t getSelfType() const = 0;
     virtual Organization& getSelfOrg() = 0;
     virtual People& getSelfPeople() = 0;
     virtual Businessman& getSelfBusinessman() = 0;

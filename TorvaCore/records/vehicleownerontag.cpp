@@ -27,6 +27,11 @@ customertype_t VehicleOwnerOnTag::getType() const
 {
     if (isAgreeCustomer())
         return agreecustomer.getType();
+    return getSelfType();
+}
+
+customertype_t VehicleOwnerOnTag::getSelfType() const
+{
     QString val;
     storage.getTag(keyType, val);
     if (val == valOrg)

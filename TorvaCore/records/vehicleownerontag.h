@@ -17,6 +17,7 @@ public:
     bool save(QIODevice& out) override;
     customertype_t getType() const override;
     void setType(customertype_t type) override;
+    customertype_t getSelfType() const override;
 
     bool isAgreeCustomer() const override;
     void setAgreeCustomer(bool val) override;

@@ -242,6 +242,33 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>A you sure</source>
+        <translation>Вы уверены?</translation>
+    </message>
+    <message>
+        <source>Continue switching to new customer type ?</source>
+        <translation>Продолжить переключение на другой вид заказчика?</translation>
+    </message>
+    <message>
+        <source>Continue switching to new owner type ?</source>
+        <translation>Продолжить переключение на другой вид собственника?</translation>
+    </message>
+    <message>
+        <source>Limit of appraisers is reached</source>
+        <translation>Достигнуто наибольшее число оценщиков</translation>
+    </message>
+    <message>
+        <source>Open photo</source>
+        <translation>Открыть фото</translation>
+    </message>
+    <message>
+        <source>Photo files (*.jpg *.png *.gif)</source>
+        <translation>Файлы фотографий (*.jpg *.png *.gif)</translation>
+    </message>
+</context>
+<context>
     <name>AboutWindow</name>
     <message>
         <source>About</source>

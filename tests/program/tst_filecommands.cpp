@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -131,6 +132,16 @@ private:
         return window->findChild<QAction*>(QLatin1String(name));
     }
     void modify() { tv->getPhotoGallery().setModified(true); }
+    // The agreement number as the agreement page shows it; the pages are read
+    // back into the evaluation by Save.
+    void enterNumber(const QString& number)
+    {
+        window->findChild<QLineEdit*>(QStringLiteral("agreeNumber"))->setText(number);
+    }
+    QString shownNumber() const
+    {
+        return window->findChild<QLineEdit*>(QStringLiteral("agreeNumber"))->text();
+    }
 
     QSslConfiguration defaultTls;
     std::unique_ptr<MainWindowFixture> fixture;
@@ -207,7 +218,7 @@ void TestFileCommands::saveAsNames()
     QFETCH(QString, written);
 
     QDir(fixture->dir->path()).mkpath(QStringLiteral("a.kmd"));
-    tv->getAgreement().setNumber(QStringLiteral("17"));
+    enterNumber(QStringLiteral("17"));
     saveDialog.answers << path(typed);
     action("actionSave_as")->trigger();
 
@@ -253,7 +264,7 @@ void TestFileCommands::titleAndFolderAfterSaveAs()
 void TestFileCommands::saveNeedsNameOnlyOnce()
 {
     // A new evaluation asks for a name.
-    tv->getAgreement().setNumber(QStringLiteral("1"));
+    enterNumber(QStringLiteral("1"));
     const QString first = path(QStringLiteral("first.kmd"));
     saveDialog.answers << first;
     action("actionSave")->trigger();
@@ -270,7 +281,7 @@ void TestFileCommands::saveNeedsNameOnlyOnce()
     openDialog.answers << first;
     action("actionLoad")->trigger();
     QCOMPARE(title(), QStringLiteral("Kelmora: first.kmd"));
-    tv->getAgreement().setNumber(QStringLiteral("2"));
+    enterNumber(QStringLiteral("2"));
     action("actionSave")->trigger();
     QCOMPARE(saveDialog.calls.size(), 2);
     EvaluationTagStorage again;
@@ -349,11 +360,11 @@ void TestFileCommands::promptAnswers()
     QFETCH(bool, saved);
 
     const QString other = path(QStringLiteral("other.kmd"));
-    tv->getAgreement().setNumber(QStringLiteral("5"));
+    enterNumber(QStringLiteral("5"));
     QVERIFY(saveAs(other));
     action("actionNew")->trigger();
     QVERIFY(window->isVisible() || WidgetTesting::showActive(*window));
-    tv->getAgreement().setNumber(QStringLiteral("9"));
+    enterNumber(QStringLiteral("9"));
     modify();
     if (!saveAsAnswer.isEmpty())
         saveDialog.answers << path(saveAsAnswer);
@@ -369,8 +380,7 @@ void TestFileCommands::promptAnswers()
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(saveDialog.calls.size(), saveDialogs + (button == QLatin1String("Save") ? 1 : 0));
     QCOMPARE(QFile::exists(path(QStringLiteral("saved.kmd"))), saved);
-    QString number;
-    tv->getAgreement().getNumber(number);
+    const QString number = shownNumber();
     if (command == QLatin1String("close")) {
         QCOMPARE(window->isVisible(), !goesOn);
     } else if (command == QLatin1String("actionNew")) {
@@ -473,7 +483,7 @@ void TestFileCommands::failedLoad()
     QFETCH(bool, fromRecent);
 
     const QString good = path(QStringLiteral("good.kmd"));
-    tv->getAgreement().setNumber(QStringLiteral("3"));
+    enterNumber(QStringLiteral("3"));
     QVERIFY(saveAs(good));
     openDialog.answers << good;
     action("actionLoad")->trigger();
@@ -498,8 +508,7 @@ void TestFileCommands::failedLoad()
     QCOMPARE(title(), QStringLiteral("Kelmora"));
     QCOMPARE(Config::getInstance().getLastLoadedFiles(), recent);
     QCOMPARE(ProgramTesting::readFile(bad), content);
-    QString number;
-    QCOMPARE(tv->getAgreement().getNumber(number), QString());
+    QCOMPARE(shownNumber(), QString());
     // The folder stays that of the good file, and the evaluation is new: Save
     // asks for a name instead of writing over anything.
     action("actionLoad")->trigger();
@@ -525,11 +534,11 @@ void TestFileCommands::failedSave()
     QVERIFY(QDir(fixture->dir->path()).mkpath(QStringLiteral("locked")));
     const QString locked = path(QStringLiteral("locked"));
     const QString file = locked + QStringLiteral("/old.kmd");
-    tv->getAgreement().setNumber(QStringLiteral("old"));
+    enterNumber(QStringLiteral("old"));
     QVERIFY(saveAs(file));
     const QByteArray before = ProgramTesting::readFile(file);
     const QStringList recent = Config::getInstance().getLastLoadedFiles();
-    tv->getAgreement().setNumber(QStringLiteral("new"));
+    enterNumber(QStringLiteral("new"));
     modify();
     saveDialog.answers << file;
     const int saveDialogs = saveDialog.calls.size();
@@ -564,8 +573,7 @@ void TestFileCommands::failedSave()
     QCOMPARE(title(), QStringLiteral("Kelmora: old.kmd"));
     QCOMPARE(Config::getInstance().getLastLoadedFiles(), recent);
     // The prompt's failed save cancels New.
-    QString number;
-    QCOMPARE(tv->getAgreement().getNumber(number), QStringLiteral("new"));
+    QCOMPARE(shownNumber(), QStringLiteral("new"));
 }
 
 void TestFileCommands::recentEntryAsksFirst_data()
@@ -588,7 +596,7 @@ void TestFileCommands::recentEntryAsksFirst()
     QFETCH(bool, loads);
 
     const QString file = path(QStringLiteral("recent.kmd"));
-    tv->getAgreement().setNumber(QStringLiteral("r"));
+    enterNumber(QStringLiteral("r"));
     QVERIFY(saveAs(file));
     action("actionNew")->trigger();
     if (modified)
@@ -610,8 +618,7 @@ void TestFileCommands::recentEntryAsksFirst()
     QTest::keyClick(entries.first(), Qt::Key_Return);
 
     QCOMPARE(answerer.count(), prompts);
-    QString number;
-    QCOMPARE(tv->getAgreement().getNumber(number), loads ? QStringLiteral("r") : QString());
+    QCOMPARE(shownNumber(), loads ? QStringLiteral("r") : QString());
     QCOMPARE(title(), loads ? QStringLiteral("Kelmora: recent.kmd") : QStringLiteral("Kelmora"));
     QVERIFY(start->isHidden());
 }

@@ -482,6 +482,13 @@ void TestPartyRecords::kindFromText()
         QCOMPARE(throwsTorva([&] { party->getPeople(); }), kind != PEOPLE);
         QCOMPARE(throwsTorva([&] { party->getBusinessman(); }), kind != BUSINESSMAN);
     }
+
+    // The owner's own kind stays readable while the owner stands for a
+    // customer of another kind.
+    customer->setType(kind == ORG ? PEOPLE : ORG);
+    owner->setAgreeCustomer(true);
+    QVERIFY(owner->getType() != kind);
+    QCOMPARE(int(owner->getSelfType()), kind);
 }
 
 void TestPartyRecords::kindToText_data()

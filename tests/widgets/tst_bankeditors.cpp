@@ -3,6 +3,8 @@
 #include "dateeditwidget.h"
 #include "widgettesting.h"
 
+#include "base/money.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +73,8 @@ private slots:
     void guarantyModifiedRule();
     void guarantyLimit_data();
     void guarantyLimit();
+    void guarantyMoneyLimit_data();
+    void guarantyMoneyLimit();
     void guarantyCheckBoxEnablesFields();
     void guarantyDateAndClear();
     void guarantyFocusAndTabOrder();
@@ -291,6 +295,43 @@ void TestBankEditors::guarantyLimit()
     QCOMPARE(
         edit(editor, "guarantyLimit")->text(), limit == -1 ? QString() : QString::number(limit));
     QCOMPARE(editor.getLimit(), limit);
+}
+
+void TestBankEditors::guarantyMoneyLimit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("kopecks");
+    QTest::addColumn<QString>("shown");
+
+    const qint64 null = -1;
+    QTest::newRow("empty") << "" << null << "";
+    QTest::newRow("whole") << "2500" << qint64(250000) << "2500";
+    QTest::newRow("kopecks") << "2500.75" << qint64(250075) << "2500.75";
+    QTest::newRow("comma") << "2500,75" << qint64(250075) << "2500.75";
+    QTest::newRow("tens of kopecks") << "1500,5" << qint64(150050) << "1500.50";
+    QTest::newRow("letters") << "25o0" << null << "";
+    QTest::newRow("two separators") << "1.2.3" << null << "";
+}
+
+void TestBankEditors::guarantyMoneyLimit()
+{
+    QFETCH(QString, typed);
+    QFETCH(qint64, kopecks);
+    QFETCH(QString, shown);
+
+    BankGuarantyWidget editor;
+    edit(editor, "guarantyLimit")->setText(typed);
+    Money limit;
+    editor.getLimit(limit);
+    QCOMPARE(limit.isNull(), kopecks < 0);
+    if (kopecks >= 0) {
+        Money expected;
+        QCOMPARE(limit, expected.let(static_cast<long long>(kopecks)));
+    }
+
+    editor.setLimit(limit);
+    QCOMPARE(edit(editor, "guarantyLimit")->text(), shown);
+    QCOMPARE(editor.getLimit(), kopecks >= 0 && kopecks % 100 == 0 ? int(kopecks / 100) : -1);
 }
 
 void TestBankEditors::guarantyCheckBoxEnablesFields()

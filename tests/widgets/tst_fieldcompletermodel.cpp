@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -84,6 +85,7 @@ private slots:
     void pickedCompletionMarksFieldModified();
     void modelsOfOneKeyKeepOwnLists();
     void listModelBounds();
+    void ownedByTheFieldsCompleter();
 };
 
 void TestFieldCompleterModel::initTestCase()
@@ -212,6 +214,24 @@ void TestFieldCompleterModel::listModelBounds()
     model.then_fieldModified(QStringLiteral("синий"));
     model.then_editingFinished();
     QCOMPARE(model.rowCount(), 1);
+}
+
+void TestFieldCompleterModel::ownedByTheFieldsCompleter()
+{
+    // The field owns its completer, the completer the model: all three go
+    // with the field, the model last, without touching the field.
+    QWidget* window = new QWidget;
+    QLineEdit* edit = new QLineEdit(window);
+    QCompleter* completer = new QCompleter(edit);
+    edit->setCompleter(completer);
+    QPointer<FieldCompleterModel> model(
+        new FieldCompleterModel(QStringLiteral("owned"), edit, completer));
+    completer->setModel(model);
+    QTest::keyClicks(edit, QStringLiteral("value"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(listed(*model), QStringList { "value" });
+    delete window;
+    QVERIFY(model.isNull());
 }
 
 QTEST_MAIN(TestFieldCompleterModel)

@@ -1,0 +1,314 @@
+#include "pagetesting.h"
+
+#include "evaluation/agreement.h"
+#include "evaluation/evaluationjob.h"
+#include "records/bankguaranty.h"
+#include "settings/config.h"
+
+#include <catalogfixture.h>
+#include <widgettesting.h>
+
+#include "dateeditwidget.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace PageTesting;
+
+namespace {
+
+const QStringList fills { "fillAgreement", "fillEvaluationJob" };
+const QStringList reads { "readAgreement", "readEvaluationJob" };
+
+const QString sberBic = QStringLiteral("044525225");
+const QString sberName = QStringLiteral("ПАО СБЕРБАНК");
+
+QString day(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The digits a person types into a date field.
+QString digits(const QDate& date)
+{
+    return date.toString(QStringLiteral("ddMMyyyy"));
+}
+
+} // namespace
+
+// The agreement and evaluation job page as the appraiser uses it: each field
+// typed or clicked, read into the evaluation, saved, found in the file and
+// shown again after the file is opened.
+class TestAgreementPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void fieldToTag_data();
+    void fieldToTag();
+    void newEvaluationShowsTodayAndTheProposedDeadline();
+    void agreementDateProposesTheDeadline_data();
+    void agreementDateProposesTheDeadline();
+    void storedDeadlineIsKeptOrRaised_data();
+    void storedDeadlineIsKeptOrRaised();
+    void fillKeepsTheStoredBankOfTheGuaranty();
+
+private:
+    std::unique_ptr<EvaluationWindow> w;
+    QTemporaryDir dir;
+    QString file;
+};
+
+void TestAgreementPage::initTestCase()
+{
+    CatalogFixture::fresh();
+    QVERIFY(CatalogFixture::exec(QStringLiteral("insert into bank (bic,raccount,name) values "
+                                                "('%1','30101810400000000225','%2')")
+                                     .arg(sberBic, sberName)));
+    QVERIFY(dir.isValid());
+    file = dir.filePath(QStringLiteral("agreement.kmd"));
+    w.reset(
+        new EvaluationWindow(fills, reads, { "isModifiedAgreement", "isModifiedEvaluationJob" }));
+    w->find<QStackedWidget>(QStringLiteral("stackedWidget"))
+        ->setCurrentWidget(w->find<QWidget>(QStringLiteral("pageAgreement")));
+    QVERIFY(WidgetTesting::showActive(w->window));
+}
+
+void TestAgreementPage::init()
+{
+    Config::getInstance().setEvaluationDays(14);
+    QVERIFY(WidgetTesting::showActive(w->window));
+    QVERIFY(w->startNew());
+}
+
+void TestAgreementPage::cleanupTestCase()
+{
+    w.reset();
+}
+
+void TestAgreementPage::fieldToTag_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("guaranty");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shownAgain");
+
+    const QDate deadline = QDate::currentDate().addDays(5);
+    auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+    row("number") << "agreeNumber"
+                  << "Д-17/2024" << false << "НОМЕР_ДОГОВОРА"
+                  << "Д-17/2024"
+                  << "Д-17/2024";
+    row("agreement date") << "agreeDate"
+                          << "05032024" << false << "ДАТА_ЗАКЛЮЧЕНИЯ_ДОГОВОРА"
+                          << "05.03.2024"
+                          << "05.03.2024";
+    row("price with kopecks") << "agreeAmount"
+                              << "1500,5" << false << "СТОИМОСТЬ_УСЛУГ"
+                              << "1500.50"
+                              << "1500.50";
+    row("whole price") << "agreeAmount"
+                       << "1500" << false << "СТОИМОСТЬ_УСЛУГ"
+                       << "1500"
+                       << "1500";
+    row("unreadable price") << "agreeAmount"
+                            << "1 500" << false << "СТОИМОСТЬ_УСЛУГ"
+                            << ""
+                            << "";
+    row("place") << "agreeLocation"
+                 << "г. Ставрополь" << false << "МЕСТО_ЗАКЛЮЧЕНИЯ_ДОГОВОРА"
+                 << "г. Ставрополь"
+                 << "г. Ставрополь";
+    row("guaranty taken into account") << "guarantyAdditionalResponsibility"
+                                       << "" << false << "БАНКОВСКАЯ_ГАРАНТИЯ"
+                                       << "Да"
+                                       << "true";
+    row("guarantor BIC") << "guarantyBIC"
+                         << "044525999" << true << "БИК_БАНКА_ГАРАНТА"
+                         << "044525999"
+                         << "044525999";
+    row("guarantor bank") << "guarantyBankName"
+                          << "АО Банк" << true << "БАНК_ГАРАНТ"
+                          << "АО Банк"
+                          << "АО Банк";
+    row("guaranty number") << "guarantyNumber"
+                           << "Г-15" << true << "НОМЕР_БАНКОВСКОЙ_ГАРАНТИИ"
+                           << "Г-15"
+                           << "Г-15";
+    row("guaranty date") << "guarantyDate"
+                         << "04032021" << true << "ДАТА_БАНКОВСКОЙ_ГАРАНТИИ"
+                         << "04.03.2021"
+                         << "04.03.2021";
+    row("whole guaranty sum") << "guarantyLimit"
+                              << "2500" << true << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ"
+                              << "2500"
+                              << "2500";
+    row("guaranty sum with kopecks") << "guarantyLimit"
+                                     << "2500.75" << true << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ"
+                                     << "2500.75"
+                                     << "2500.75";
+    row("purpose") << "evaluationGoal"
+                   << "Определение рыночной стоимости" << false << "ЦЕЛЬ_ОЦЕНКИ"
+                   << "Определение рыночной стоимости"
+                   << "Определение рыночной стоимости";
+    row("usage") << "evaluationUsage"
+                 << "Для суда" << false << "ИСПОЛЬЗОВАНИЕ_РЕЗУЛЬТАТОВ_ОЦЕНКИ"
+                 << "Для суда"
+                 << "Для суда";
+    row("limits on use") << "evaluationResultLimits"
+                         << "Только для суда" << false << "ОГРАНИЧЕНИЯ_РЕЗУЛЬТАТОВ_ОЦЕНКИ"
+                         << "Только для суда"
+                         << "Только для суда";
+    row("valuation date") << "evaluationDate"
+                          << "01022024" << false << "ДАТА_ОЦЕНКИ"
+                          << "01.02.2024"
+                          << "01.02.2024";
+    row("deadline") << "evaluationFinish" << digits(deadline) << false << "ДАТА_ЗАВЕРШЕНИЯ_ОЦЕНКИ"
+                    << day(deadline) << day(deadline);
+    row("assumptions") << "evaluationEstimationAndLimits"
+                       << "Допущение 1\nДопущение 2" << false << "ДОПУЩЕНИЯ_И_ОГРАНИЧЕНИЯ"
+                       << "Допущение 1\nДопущение 2"
+                       << "Допущение 1\nДопущение 2";
+}
+
+void TestAgreementPage::fieldToTag()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, input);
+    QFETCH(bool, guaranty);
+    QFETCH(QString, tag);
+    QFETCH(QString, stored);
+    QFETCH(QString, shownAgain);
+
+    // The guaranty's fields are enabled while it is taken into account.
+    if (guaranty) {
+        w->evaluation.getAgreement().getBankGuaranty().setResponsibility(true);
+        QVERIFY(w->callAll(fills));
+    }
+    QWidget* field = w->find<QWidget>(widget);
+    QVERIFY(field);
+    enter(field, input);
+    QVERIFY2(w->isModified(), "the change counts for the save prompt");
+
+    QCOMPARE(w->save(file).value(tag, QStringLiteral("<absent>")), stored);
+    QVERIFY(w->startNew());
+    QVERIFY(w->reopen(file));
+    QCOMPARE(shown(w->find<QWidget>(widget)), shownAgain);
+    QVERIFY(!w->isModified());
+}
+
+void TestAgreementPage::newEvaluationShowsTodayAndTheProposedDeadline()
+{
+    const QDate today = QDate::currentDate();
+    QCOMPARE(shown(w->find<QWidget>(QStringLiteral("agreeDate"))), day(today));
+    QCOMPARE(shown(w->find<QWidget>(QStringLiteral("evaluationDate"))), day(today));
+    QCOMPARE(shown(w->find<QWidget>(QStringLiteral("evaluationFinish"))), day(today.addDays(14)));
+    for (const char* name : { "agreeNumber", "agreeAmount", "agreeLocation", "guarantyBIC",
+             "guarantyBankName", "guarantyNumber", "guarantyLimit", "guarantyDate" })
+        QVERIFY2(shown(w->find<QWidget>(QLatin1String(name))).isEmpty(), name);
+    QCOMPARE(shown(w->find<QWidget>(QStringLiteral("guarantyAdditionalResponsibility"))),
+        QStringLiteral("false"));
+    QVERIFY(!w->find<QWidget>(QStringLiteral("guarantyNumber"))->isEnabled());
+    QVERIFY(!w->isModified());
+}
+
+void TestAgreementPage::agreementDateProposesTheDeadline_data()
+{
+    QTest::addColumn<QDate>("agreement");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QDate>("deadline");
+
+    const QDate today = QDate::currentDate();
+    QTest::newRow("default days") << today.addDays(-30) << 14 << today.addDays(-16);
+    QTest::newRow("configured days") << today.addDays(-30) << 3 << today.addDays(-27);
+    QTest::newRow("a year of days") << today.addDays(-1) << 365 << today.addDays(364);
+}
+
+void TestAgreementPage::agreementDateProposesTheDeadline()
+{
+    QFETCH(QDate, agreement);
+    QFETCH(int, days);
+    QFETCH(QDate, deadline);
+
+    Config::getInstance().setEvaluationDays(days);
+    type(w->find<QWidget>(QStringLiteral("agreeDate")), digits(agreement));
+    QCOMPARE(shown(w->find<QWidget>(QStringLiteral("agreeDate"))), day(agreement));
+    QCOMPARE(shown(w->find<QWidget>(QStringLiteral("evaluationFinish"))), day(deadline));
+    QVERIFY(w->ask("isModifiedAgreement"));
+
+    // A fill does not propose: the stored deadline stays.
+    QCOMPARE(w->save(file).value(QStringLiteral("ДАТА_ЗАВЕРШЕНИЯ_ОЦЕНКИ")), day(deadline));
+    Config::getInstance().setEvaluationDays(1);
+    QVERIFY(w->reopen(file));
+    QCOMPARE(shown(w->find<QWidget>(QStringLiteral("evaluationFinish"))), day(deadline));
+}
+
+void TestAgreementPage::storedDeadlineIsKeptOrRaised_data()
+{
+    QTest::addColumn<QDate>("agreement");
+    QTest::addColumn<QDate>("stored");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("shownDeadline");
+
+    const QDate today = QDate::currentDate();
+    QTest::newRow("kept") << QDate(2024, 3, 1) << QDate(2024, 3, 5) << 14 << "05.03.2024";
+    QTest::newRow("before the agreement: raised to it")
+        << QDate(2024, 3, 10) << QDate(2024, 3, 5) << 14 << "10.03.2024";
+    QTest::newRow("none: proposed") << QDate(2024, 3, 1) << QDate() << 14 << "15.03.2024";
+    QTest::newRow("none, proposed beyond a year from today: cut")
+        << today.addDays(30) << QDate() << 365 << day(today.addYears(1));
+}
+
+void TestAgreementPage::storedDeadlineIsKeptOrRaised()
+{
+    QFETCH(QDate, agreement);
+    QFETCH(QDate, stored);
+    QFETCH(int, days);
+    QFETCH(QString, shownDeadline);
+
+    Config::getInstance().setEvaluationDays(days);
+    w->evaluation.getAgreement().setDate(agreement);
+    w->evaluation.getEvaluationJob().setFinishDate(stored);
+    QVERIFY(w->callAll(fills));
+    QCOMPARE(shown(w->find<QWidget>(QStringLiteral("evaluationFinish"))), shownDeadline);
+    QVERIFY(!w->ask("isModifiedEvaluationJob"));
+}
+
+void TestAgreementPage::fillKeepsTheStoredBankOfTheGuaranty()
+{
+    BankGuaranty& guaranty = w->evaluation.getAgreement().getBankGuaranty();
+    guaranty.setResponsibility(true);
+    guaranty.setBIC(sberBic);
+    guaranty.setBank(QStringLiteral("Банк из договора"));
+    QVERIFY(w->callAll(fills));
+    QLineEdit* bank = w->find<QLineEdit>(QStringLiteral("guarantyBankName"));
+    QCOMPARE(bank->text(), QStringLiteral("Банк из договора"));
+
+    // Passing through the BIC field asks no directory.
+    QLineEdit* bic = w->find<QLineEdit>(QStringLiteral("guarantyBIC"));
+    bic->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bic, Qt::Key_Tab);
+    QCOMPARE(bank->text(), QStringLiteral("Банк из договора"));
+    QVERIFY(!w->ask("isModifiedAgreement"));
+
+    // A BIC the user enters is looked up.
+    type(bic, sberBic);
+    QCOMPARE(bank->text(), sberName);
+}
+
+QTEST_MAIN(TestAgreementPage)
+#include "tst_agreementpage.moc"
