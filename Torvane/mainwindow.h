@@ -158,6 +158,10 @@ private slots:
     void readEvaluationJob();
     bool isModifiedEvaluationJob();
     void on_agreeDate_dateChanged(const QDate& date);
+    void on_evaluationDate_dateChanged(const QDate& date);
+    void on_evaluationFinish_dateChanged(const QDate& date);
+    void on_evaluationReportToday_clicked();
+    void on_buttonStdAssumption_clicked();
 
     // customer and owner
     void fillCustomer();

@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "limitswindow.h"
+
 #include "bankguarantywidget.h"
 #include "dateeditwidget.h"
 #include "plaintexteditwidget.h"
@@ -13,6 +15,18 @@
 #include "settings/config.h"
 
 #include <QLineEdit>
+
+namespace {
+
+// Moves a date field as an edit would, so that the move counts as one.
+void moveDate(DateEditWidget& field, const QDate& date)
+{
+    if (date > field.maximumDate())
+        field.setMaximumDate(date);
+    field.QDateTimeEdit::setDate(date);
+}
+
+} // namespace
 
 void MainWindow::fillAgreement()
 {
@@ -137,4 +151,43 @@ void MainWindow::on_agreeDate_dateChanged(const QDate&)
     if (automated)
         return;
     defaultEvaluationDays();
+}
+
+// The report date stays between the valuation date and the deadline. An empty
+// field signals a stand-in date, so the fields are asked, not the signals.
+void MainWindow::on_evaluationDate_dateChanged(const QDate&)
+{
+    QDate date;
+    QDate report;
+    if (ui->evaluationDate->getDate(date).isValid()
+        && ui->evaluationReportDate->getDate(report).isValid() && report < date)
+        moveDate(*ui->evaluationReportDate, date);
+}
+
+void MainWindow::on_evaluationFinish_dateChanged(const QDate&)
+{
+    QDate date;
+    QDate report;
+    if (ui->evaluationFinish->getDate(date).isValid()
+        && ui->evaluationReportDate->getDate(report).isValid() && report > date)
+        moveDate(*ui->evaluationReportDate, date);
+}
+
+void MainWindow::on_evaluationReportToday_clicked()
+{
+    QDate today = QDate::currentDate();
+    QDate floor;
+    QDate ceiling;
+    if (ui->evaluationFinish->getDate(ceiling).isValid())
+        today = qMin(today, ceiling);
+    if (ui->evaluationDate->getDate(floor).isValid())
+        today = qMax(today, floor);
+    moveDate(*ui->evaluationReportDate, today);
+}
+
+void MainWindow::on_buttonStdAssumption_clicked()
+{
+    // Freed with the window.
+    LimitsWindow* picker = new LimitsWindow(ui->assumptions, this);
+    picker->show();
 }

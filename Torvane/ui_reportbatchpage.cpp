@@ -1,6 +1,6 @@
 #include "ui_reportbatchpage.h"
 
-#include "pageheading.h"
+#include "pageform.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -19,9 +19,9 @@
 
 void Ui_ReportBatchPage::setupUi(QWidget* page)
 {
-    QVBoxLayout* layout = PageHeading::layoutOf(page);
-    label_58 = PageHeading::addTitle(page, layout, "label_58");
-    lineReportBatch = PageHeading::addLine(page, layout, "lineReportBatch");
+    QVBoxLayout* layout = PageForm::layout(page);
+    label_58 = PageForm::title(page, layout, "label_58", QString());
+    lineReportBatch = PageForm::line(page, layout, "lineReportBatch");
 
     templatesList = new QTableView(page);
     templatesList->setObjectName(QStringLiteral("templatesList"));

@@ -1,6 +1,6 @@
 #include "ui_reportcustompage.h"
 
-#include "pageheading.h"
+#include "pageform.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -15,9 +15,9 @@
 
 void Ui_ReportCustomPage::setupUi(QWidget* page)
 {
-    QVBoxLayout* layout = PageHeading::layoutOf(page);
-    label_57 = PageHeading::addTitle(page, layout, "label_57");
-    lineReportCustom = PageHeading::addLine(page, layout, "lineReportCustom");
+    QVBoxLayout* layout = PageForm::layout(page);
+    label_57 = PageForm::title(page, layout, "label_57", QString());
+    lineReportCustom = PageForm::line(page, layout, "lineReportCustom");
 
     QGridLayout* files = new QGridLayout();
     templateFile = new QLineEdit(page);

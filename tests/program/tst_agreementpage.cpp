@@ -63,6 +63,9 @@ private slots:
     void agreementDateProposesTheDeadline();
     void storedDeadlineIsKeptOrRaised_data();
     void storedDeadlineIsKeptOrRaised();
+    void reportDateStaysBetweenValuationDateAndDeadline();
+    void todayButtonKeepsTheRange();
+    void standardWordingsGoIntoTheAssumptions();
     void fillKeepsTheStoredBankOfTheGuaranty();
 
 private:
@@ -286,6 +289,80 @@ void TestAgreementPage::storedDeadlineIsKeptOrRaised()
     QVERIFY(w->callAll(fills));
     QCOMPARE(shown(w->find<QWidget>(QStringLiteral("evaluationFinish"))), shownDeadline);
     QVERIFY(!w->ask("isModifiedEvaluationJob"));
+}
+
+void TestAgreementPage::reportDateStaysBetweenValuationDateAndDeadline()
+{
+    w->evaluation.getAgreement().setDate(QDate(2024, 1, 20));
+    w->evaluation.getEvaluationJob().setDate(QDate(2024, 2, 1));
+    w->evaluation.getEvaluationJob().setFinishDate(QDate(2024, 3, 1));
+    QVERIFY(w->callAll(fills));
+    DateEditWidget* report = w->find<DateEditWidget>(QStringLiteral("evaluationReportDate"));
+    QVERIFY(report);
+    report->setDate(QDate(2024, 2, 15));
+
+    type(w->find<QWidget>(QStringLiteral("evaluationDate")), QStringLiteral("20022024"));
+    QCOMPARE(shown(report), QStringLiteral("20.02.2024"));
+    QVERIFY2(report->isModified(), "a moved report date is a change to save");
+
+    report->setDate(QDate(2024, 2, 28));
+    type(w->find<QWidget>(QStringLiteral("evaluationFinish")), QStringLiteral("25022024"));
+    QCOMPARE(shown(report), QStringLiteral("25.02.2024"));
+
+    // Inside the range nothing moves.
+    report->setDate(QDate(2024, 2, 22));
+    type(w->find<QWidget>(QStringLiteral("evaluationFinish")), QStringLiteral("24022024"));
+    QCOMPARE(shown(report), QStringLiteral("22.02.2024"));
+    QVERIFY(!report->isModified());
+}
+
+void TestAgreementPage::todayButtonKeepsTheRange()
+{
+    const QDate today = QDate::currentDate();
+    struct Case {
+        QDate valuation;
+        QDate deadline;
+        QDate report;
+    };
+    const Case cases[] = {
+        { today.addDays(-10), today.addDays(10), today },
+        { today.addDays(-10), today.addDays(-5), today.addDays(-5) },
+        { today.addDays(2), today.addDays(10), today.addDays(2) },
+    };
+    DateEditWidget* report = w->find<DateEditWidget>(QStringLiteral("evaluationReportDate"));
+    QVERIFY(report);
+    for (const Case& c : cases) {
+        w->evaluation.getAgreement().setDate(c.valuation.addDays(-1));
+        w->evaluation.getEvaluationJob().setDate(c.valuation);
+        w->evaluation.getEvaluationJob().setFinishDate(c.deadline);
+        QVERIFY(w->callAll(fills));
+        report->setDate(QDate(2000, 1, 1));
+        click(w->find<QWidget>(QStringLiteral("evaluationReportToday")));
+        QCOMPARE(shown(report), day(c.report));
+        QVERIFY2(report->isModified(), "Today is a change to save");
+    }
+}
+
+void TestAgreementPage::standardWordingsGoIntoTheAssumptions()
+{
+    QPlainTextEdit* assumptions = w->find<QPlainTextEdit>(QStringLiteral("assumptions"));
+    QVERIFY(assumptions);
+    QPushButton* button = w->find<QPushButton>(QStringLiteral("buttonStdAssumption"));
+    click(button);
+    click(button);
+    const QList<QDialog*> pickers = w->window.findChildren<QDialog*>(QStringLiteral("LimitsWindow"));
+    QCOMPARE(pickers.size(), 2);
+    QDialog* picker = pickers.last();
+    QVERIFY(picker->isVisible());
+    QVERIFY(!picker->isModal());
+
+    QListView* list = picker->findChild<QListView*>(QStringLiteral("listView"));
+    QVERIFY(list && list->model()->rowCount() > 0);
+    list->setCurrentIndex(list->model()->index(0, 0));
+    const QString wording = list->model()->index(0, 0).data().toString();
+    click(picker->findChild<QWidget*>(QStringLiteral("buttonInsert")));
+    QCOMPARE(assumptions->toPlainText(), wording + QStringLiteral("\n\n"));
+    qDeleteAll(pickers);
 }
 
 void TestAgreementPage::fillKeepsTheStoredBankOfTheGuaranty()
