@@ -58,6 +58,8 @@ void Analogix::Unlink()
         tv->unregisterApproach(ANALOGIXARE);
     delete widget;
     widget = nullptr;
+    // Unlinked from this evaluation, which may go before a new Link.
+    tv = nullptr;
 }
 
 void Analogix::useUpdater(CatalogUpdater& updater)

@@ -70,6 +70,8 @@ void Expendix::Unlink()
         TV()->unregisterApproach(EXPENDIX);
     delete W();
     w = nullptr;
+    // Unlinked from this evaluation, which may go before a new Link.
+    tv = nullptr;
 }
 
 QWidget* Expendix::getWidget()

@@ -132,7 +132,9 @@ void TestExpendixPlugin::hostLinksThePlugin()
     QVERIFY(updater);
     updater->useLabel(&message);
     updater->startCheckingUpdateNeeds();
-    QVERIFY2(message.text().contains(QStringLiteral("всего 5")), qPrintable(message.text()));
+    // The program's three sources, these two and the comparative plug-in's
+    // one, which loads beside this one.
+    QVERIFY2(message.text().contains(QStringLiteral("всего 6")), qPrintable(message.text()));
     updater->useLabel(nullptr);
 
     // The vehicle page's signal reaches the widget by name: the minimum

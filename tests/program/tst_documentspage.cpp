@@ -101,7 +101,12 @@ bool TestDocumentsPage::start(const QStringList& templates)
     fixture = std::make_unique<MainWindowFixture>();
     if (!fixture->start(templates, body))
         return false;
-    fixture->tv->getAgreement().setNumber(QStringLiteral("7"));
+    // Generation reads the pages back first, so the number is entered on
+    // the agreement page, where the user types it.
+    QLineEdit* number = child<QLineEdit>("agreeNumber");
+    if (!number)
+        return false;
+    number->setText(QStringLiteral("7"));
     QTableView* list = child<QTableView>("templatesList");
     QElapsedTimer timer;
     timer.start();
