@@ -48,7 +48,7 @@ QDate DateEditWidget::shown() const
 void DateEditWidget::place(const QDate& value)
 {
     QDate low = lowestTyped;
-    QDate high = QDate::currentDate();
+    QDate high = ceiling.isValid() ? ceiling : QDate::currentDate();
     if (value.isValid()) {
         low = qMin(low, value);
         high = qMax(high, value);
@@ -93,6 +93,12 @@ void DateEditWidget::setDefaultDate()
 {
     place(defaultDate);
     remember();
+}
+
+void DateEditWidget::setCeiling(const QDate& date)
+{
+    ceiling = date;
+    place(shown());
 }
 
 void DateEditWidget::setNullAsToday(bool flag)

@@ -27,6 +27,9 @@ public:
     void setToday();
     void setDefaultDate();
     void setNullAsToday(bool flag);
+    // The latest date that can be typed or picked, in place of the day of
+    // entry; a date set by the program is still shown as given.
+    void setCeiling(const QDate& date);
 
     // True when the shown date (or the empty state) differs from the one
     // remembered, and always after setModified(true).
@@ -53,6 +56,8 @@ private:
     void remember();
 
     QDate oldValue;
+    // Invalid: the day of entry.
+    QDate ceiling;
     bool nullAsToday;
     bool remembered;
 };

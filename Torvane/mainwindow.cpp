@@ -93,14 +93,16 @@ MainWindow::MainWindow(QWidget* parent)
     ui->agreeDate->setNullAsToday(true);
     ui->evaluationDate->setNullAsToday(true);
     ui->evaluationFinish->setNullAsToday(true);
+    // Fixed once, from the day the window was built.
+    ui->evaluationFinish->setCeiling(QDate::currentDate().addYears(1));
 
     // An owner is an organization or a private person.
     ui->ownerTab->setTabEnabled(2, false);
     ui->ownerTab->removeTab(2);
 
-    // The vehicle page's date ceiling and the table views are set here by their pages.
     ui->templatesList->setModel(tlM);
     ui->inspectionCertificateDate->setNullAsToday(true);
+    ui->inspectionCertificateDate->setCeiling(QDate::currentDate().addDays(30));
 
     const std::pair<QTableView*, QAbstractItemModel*> tables[] = { { ui->tableAppendEquipment, eqAddM },
         { ui->tableRemoveEquipment, eqDelM }, { ui->tableReplaceEquipment, eqReplM },

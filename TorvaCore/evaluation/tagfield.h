@@ -2,11 +2,12 @@
 
 #include "kelmorac_export.h"
 
+#include <QString>
+
 #include <cstddef>
 
 class EvaluationStorage;
 class QIODevice;
-class QString;
 
 // The kind of value a record field keeps in the tag store: it fixes how the
 // value is read back and how its evaluation-file line is written.

@@ -2,6 +2,8 @@
 
 #include <catalogfixture.h>
 
+#include "dateeditwidget.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -41,6 +43,8 @@ private slots:
     void actionsAreEnabledOrNot();
     void toolbarHoldsTheCommands();
     void stackHoldsTheFourteenPages();
+    void dateCeilingsHoldThroughFills_data();
+    void dateCeilingsHoldThroughFills();
 
 private:
     MainWindow* window = nullptr;
@@ -169,6 +173,31 @@ void TestMainWindowFrame::toolbarHoldsTheCommands()
     QVERIFY(!bar->isFloatable());
     QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     QCOMPARE(window->toolBarArea(bar), Qt::TopToolBarArea);
+}
+
+void TestMainWindowFrame::dateCeilingsHoldThroughFills_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QDate>("ceiling");
+    const QDate today = QDate::currentDate();
+    QTest::newRow("valuation deadline") << "evaluationFinish" << today.addYears(1);
+    QTest::newRow("inspection certificate") << "inspectionCertificateDate" << today.addDays(30);
+    QTest::newRow("agreement date") << "agreeDate" << today;
+}
+
+// The latest date a user can give stays what the window set, whatever the
+// program showed in between.
+void TestMainWindowFrame::dateCeilingsHoldThroughFills()
+{
+    QFETCH(QString, field);
+    QFETCH(QDate, ceiling);
+    DateEditWidget* date = window->findChild<DateEditWidget*>(field);
+    QVERIFY(date);
+    QCOMPARE(date->maximumDate(), ceiling);
+    for (const QDate& shown : { QDate(2020, 1, 1), QDate(), QDate::currentDate() }) {
+        date->setDate(shown);
+        QCOMPARE(date->maximumDate(), ceiling);
+    }
 }
 
 void TestMainWindowFrame::stackHoldsTheFourteenPages()
