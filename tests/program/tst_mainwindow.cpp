@@ -20,6 +20,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 void trigger(ProgramFixture& program, const char* action)
@@ -41,6 +43,7 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void navigatorClickShowsThePageOfTheNode_data();
@@ -55,8 +58,13 @@ private slots:
 private:
     // Whether the test plug-ins were asked to read their pages back.
     QStringList readBacks() const;
+    // The window of the current test function: its rows share one, as they
+    // change nothing that another row looks at.
+    ProgramFixture& shared(const char* pluginFolder);
 
     RecordingAppender log;
+    std::unique_ptr<ProgramFixture> program;
+    QByteArray programFunction;
 };
 
 void TestMainWindow::initTestCase()
@@ -67,12 +75,30 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
+    if (programFunction != QTest::currentTestFunction())
+        program.reset();
     log.records.clear();
+}
+
+void TestMainWindow::cleanup()
+{
+    if (QTest::currentTestFailed())
+        program.reset();
 }
 
 void TestMainWindow::cleanupTestCase()
 {
+    program.reset();
     Logger::removeAppender(&log);
+}
+
+ProgramFixture& TestMainWindow::shared(const char* pluginFolder)
+{
+    if (!program) {
+        program.reset(new ProgramFixture(pluginFolder));
+        programFunction = QTest::currentTestFunction();
+    }
+    return *program;
 }
 
 QStringList TestMainWindow::readBacks() const
@@ -117,7 +143,7 @@ void TestMainWindow::navigatorClickShowsThePageOfTheNode()
     QFETCH(QString, page);
     QFETCH(bool, readsBack);
 
-    ProgramFixture program("both");
+    ProgramFixture& program = shared("both");
     QTreeView* tree = program.find<QTreeView>("treeView");
     QVERIFY(tree->isExpanded(tree->model()->index(1, 0, QModelIndex())));
     // Start from a page no node leads to.
@@ -188,7 +214,8 @@ void TestMainWindow::catalogCommandsKeepOneModelessDialog()
     QFETCH(QString, action);
     QFETCH(QString, dialog);
 
-    ProgramFixture program("none");
+    // Each row opens a dialog of another kind.
+    ProgramFixture& program = shared("none");
     auto dialogs = [&] {
         QList<QDialog*> found;
         for (QDialog* candidate : program.window->findChildren<QDialog*>())
