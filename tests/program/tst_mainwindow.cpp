@@ -20,8 +20,6 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
 
 void trigger(ProgramFixture& program, const char* action)
@@ -58,13 +56,10 @@ private slots:
 private:
     // Whether the test plug-ins were asked to read their pages back.
     QStringList readBacks() const;
-    // The window of the current test function: its rows share one, as they
-    // change nothing that another row looks at.
-    ProgramFixture& shared(const char* pluginFolder);
-
     RecordingAppender log;
-    std::unique_ptr<ProgramFixture> program;
-    QByteArray programFunction;
+    // The rows of a test function share one window: none looks at what
+    // another changed.
+    FunctionProgram shared;
 };
 
 void TestMainWindow::initTestCase()
@@ -75,30 +70,19 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    if (programFunction != QTest::currentTestFunction())
-        program.reset();
+    shared.init();
     log.records.clear();
 }
 
 void TestMainWindow::cleanup()
 {
-    if (QTest::currentTestFailed())
-        program.reset();
+    shared.cleanup();
 }
 
 void TestMainWindow::cleanupTestCase()
 {
-    program.reset();
+    shared.reset();
     Logger::removeAppender(&log);
-}
-
-ProgramFixture& TestMainWindow::shared(const char* pluginFolder)
-{
-    if (!program) {
-        program.reset(new ProgramFixture(pluginFolder));
-        programFunction = QTest::currentTestFunction();
-    }
-    return *program;
 }
 
 QStringList TestMainWindow::readBacks() const
@@ -143,7 +127,7 @@ void TestMainWindow::navigatorClickShowsThePageOfTheNode()
     QFETCH(QString, page);
     QFETCH(bool, readsBack);
 
-    ProgramFixture& program = shared("both");
+    ProgramFixture& program = shared.get("both");
     QTreeView* tree = program.find<QTreeView>("treeView");
     QVERIFY(tree->isExpanded(tree->model()->index(1, 0, QModelIndex())));
     // Start from a page no node leads to.
@@ -215,7 +199,7 @@ void TestMainWindow::catalogCommandsKeepOneModelessDialog()
     QFETCH(QString, dialog);
 
     // Each row opens a dialog of another kind.
-    ProgramFixture& program = shared("none");
+    ProgramFixture& program = shared.get("none");
     auto dialogs = [&] {
         QList<QDialog*> found;
         for (QDialog* candidate : program.window->findChildren<QDialog*>())
