@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -38,6 +39,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolBox>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
 
@@ -140,6 +142,8 @@ private:
     QAction* action(const char* name) const { return fixture->child<QAction>(name); }
 
     QSslConfiguration defaultTls;
+    // The program's own texts, as start-up installs them.
+    QTranslator translators[3];
     std::unique_ptr<MainWindowFixture> fixture;
     std::unique_ptr<PopupAnswerer> boxes;
     QStringList photos;
@@ -214,6 +218,14 @@ void TestAppraisal::grab(const char* name)
 
 void TestAppraisal::initTestCase()
 {
+    const QString language = QLocale().name().left(2);
+    const char* const translations[] = { "KelmoraC_", "Kelmora_", "KelmoraW_" };
+    for (int i = 0; i < 3; ++i) {
+        translators[i].load(
+            QLatin1String(translations[i]) + language, QCoreApplication::applicationDirPath());
+        QCoreApplication::installTranslator(&translators[i]);
+    }
+
     QString error;
     CatalogFixture::fresh();
     QVERIFY2(TemplatesFixture::prepareClient(defaultTls, error), qPrintable(error));
@@ -240,6 +252,13 @@ void TestAppraisal::initTestCase()
     for (int i = 0; i < 2; ++i) {
         QImage photo(320, 240, QImage::Format_RGB32);
         photo.fill(i == 0 ? QColor(200, 40, 40) : QColor(40, 40, 200));
+        QPainter painter(&photo);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(60, 110, 200, 60, 20, 20);
+        painter.drawEllipse(85, 150, 40, 40);
+        painter.drawEllipse(195, 150, 40, 40);
+        painter.drawText(10, 20, QStringLiteral("photo %1").arg(i + 1));
+        painter.end();
         const QString file = QDir::temp().filePath(QStringLiteral("appraisal-photo-%1.jpg").arg(i));
         QVERIFY(photo.save(file, "JPG"));
         photos << file;
@@ -275,7 +294,7 @@ void TestAppraisal::initTestCase()
     QVERIFY(fixture->start({ templateName }, ProgramTesting::readFile(docxFile)));
     QVERIFY(fixture->window->isApproach(EXPENDIX));
     QVERIFY(fixture->window->isApproach(ANALOGIXARE));
-    fixture->window->resize(1280, 860);
+    fixture->window->resize(1280, 960);
     QVERIFY(WidgetTesting::showActive(*fixture->window));
 
     // The user agrees to change a party's kind and, having saved, does not
@@ -346,7 +365,9 @@ void TestAppraisal::inputPages()
     QTabWidget* owner = fixture->child<QTabWidget>("ownerTab");
     STEP(clickTab(owner, owner->indexOf(fixture->child<QWidget>("tabOwnerOrg"))));
     // The owner was a person: the program asks before it changes the kind.
-    QCOMPARE(boxes->texts, QStringList { "Continue switching to new owner type ?" });
+    QCOMPARE(boxes->texts,
+        QStringList {
+            QCoreApplication::translate("MainWindow", "Continue switching to new owner type ?") });
     enter(edit(entries[6]), QString::fromUtf8(entries[6].text));
     STEP(grab("owner"));
 
@@ -503,6 +524,9 @@ void TestAppraisal::harmonization()
     QVERIFY(costColumn > 0);
     STEP(editCell(criteria, 0, costColumn, QStringLiteral("3")));
     STEP(editCell(criteria, 0, costColumn == 1 ? 2 : 1, QStringLiteral("1")));
+    enter(in("pageApproachHarm", "evaluationReportDate"), QStringLiteral("10032024"));
+    QCOMPARE(in<QAbstractSpinBox>("pageApproachHarm", "evaluationReportDate")->text(),
+        QStringLiteral("10.03.2024"));
     STEP(grab("harmonization-weights"));
 
     STEP(clickAction(action("actionCalculation")));
@@ -528,7 +552,8 @@ void TestAppraisal::saveNewLoad()
     // save again.
     STEP(clickAction(action("actionNew")));
     QCOMPARE(boxes->count(), 2);
-    QCOMPARE(boxes->texts.last(), QStringLiteral("Would you like to save them?"));
+    QCOMPARE(boxes->texts.last(),
+        QCoreApplication::translate("MainWindow", "Would you like to save them?"));
     for (const Entry& e : entries)
         QVERIFY2(edit(e)->text() != QString::fromUtf8(e.text), e.field);
     QCOMPARE(in<QTableView>("pageAnalogix", "tableAnalog")->model()->rowCount(), 0);
@@ -589,6 +614,7 @@ void TestAppraisal::saveNewLoad()
     QAbstractItemModel* criteria = in<QTableView>("pageApproachHarm", "tableCriterion")->model();
     QCOMPARE(criteria->index(0, 0).data().toString(), QStringLiteral("Достоверность"));
     QCOMPARE(shown("pageApproachHarm", "costHarmonized"), harmonized);
+    QCOMPARE(shown("pageApproachHarm", "evaluationReportDate"), QStringLiteral("10.03.2024"));
 
     bool modified = true;
     QVERIFY(QMetaObject::invokeMethod(fixture->window, "isModifiedInputFields",
@@ -625,6 +651,7 @@ void TestAppraisal::documents()
     const QString document = QString::fromUtf8(package.entry(QStringLiteral("word/document.xml")));
     const QString rels
         = QString::fromUtf8(package.entry(QStringLiteral("word/_rels/document.xml.rels")));
+    QMap<QByteArray, QImage> images;
     for (const char* id : { "rId8", "rId9" }) {
         QVERIFY2(document.contains(QStringLiteral("r:embed=\"%1\"").arg(QLatin1String(id))), id);
         const QRegularExpression target(
@@ -632,11 +659,16 @@ void TestAppraisal::documents()
         const QRegularExpressionMatch m = target.match(rels);
         QVERIFY2(m.hasMatch(), qPrintable(rels));
         const QByteArray picture = package.entry(QStringLiteral("word/") + m.captured(1));
-        QImage image;
-        QVERIFY2(image.loadFromData(picture), id);
-        // The placeholders were 8 by 8: the photograph and the graph are bigger.
-        QVERIFY2(image.width() > 8, id);
+        QVERIFY2(images[id].loadFromData(picture), id);
     }
+    // The first photograph, red where nothing is drawn on it; the linear
+    // trend's graph at its scene's size on white.
+    const QImage& photo = images["rId8"];
+    QCOMPARE(photo.size(), QSize(320, 240));
+    QVERIFY(qRed(photo.pixel(300, 230)) > 150 && qBlue(photo.pixel(300, 230)) < 100);
+    const QImage& graph = images["rId9"];
+    QCOMPARE(graph.size(), QSize(545, 365));
+    QVERIFY(QColor(graph.pixel(2, 2)).lightness() > 240);
 
     // A copy beside the pictures of the pages, for a person to open.
     const QString copy = QStringLiteral(APPRAISAL_PNG_DIR "/appraisal-document.docx");
