@@ -557,6 +557,12 @@ void TestAppraisal::saveNewLoad()
     for (const Entry& e : entries)
         QVERIFY2(edit(e)->text() != QString::fromUtf8(e.text), e.field);
     QCOMPARE(in<QTableView>("pageAnalogix", "tableAnalog")->model()->rowCount(), 0);
+    QCOMPARE(in<QComboBox>("pageVehicle", "vehicleModel")->currentText(), QString());
+    QVERIFY(!in<QLabel>("pagePhoto", "photoCount")->text().contains(QLatin1Char('2')));
+    // The engaged appraiser's editor goes at the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!fixture->child<QWidget>("pageAppraiser")
+                 ->findChild<QComboBox*>(QStringLiteral("appraiser")));
 
     FileDialogs::setOpenFileNameAnswer(
         [this](QWidget*, const QString&, const QString&, const QString&) { return saved; });
@@ -612,7 +618,14 @@ void TestAppraisal::saveNewLoad()
 
     STEP(open(1, 3, "pageApproachHarm"));
     QAbstractItemModel* criteria = in<QTableView>("pageApproachHarm", "tableCriterion")->model();
+    QCOMPARE(criteria->rowCount(), 2);
     QCOMPARE(criteria->index(0, 0).data().toString(), QStringLiteral("Достоверность"));
+    QStringList weights;
+    for (int c = 1; c < criteria->columnCount(); ++c)
+        weights << criteria->index(0, c).data().toString() + QLatin1Char('/')
+                + criteria->index(1, c).data().toString();
+    weights.sort();
+    QCOMPARE(weights, QStringList({ "1/25", "3/75" }));
     QCOMPARE(shown("pageApproachHarm", "costHarmonized"), harmonized);
     QCOMPARE(shown("pageApproachHarm", "evaluationReportDate"), QStringLiteral("10.03.2024"));
 
