@@ -146,6 +146,8 @@ private:
     QTranslator translators[3];
     std::unique_ptr<MainWindowFixture> fixture;
     std::unique_ptr<PopupAnswerer> boxes;
+    // The user's own files: photographs and the report template.
+    QTemporaryDir files;
     QStringList photos;
     QString saved;
     // Shown results, kept for the later steps.
@@ -249,6 +251,7 @@ void TestAppraisal::initTestCase()
     AppraisalCompanyCatalog::getInstance().load();
 
     // Two photographs as a camera leaves them.
+    QVERIFY(files.isValid());
     for (int i = 0; i < 2; ++i) {
         QImage photo(320, 240, QImage::Format_RGB32);
         photo.fill(i == 0 ? QColor(200, 40, 40) : QColor(40, 40, 200));
@@ -259,7 +262,7 @@ void TestAppraisal::initTestCase()
         painter.drawEllipse(195, 150, 40, 40);
         painter.drawText(10, 20, QStringLiteral("photo %1").arg(i + 1));
         painter.end();
-        const QString file = QDir::temp().filePath(QStringLiteral("appraisal-photo-%1.jpg").arg(i));
+        const QString file = files.filePath(QStringLiteral("photo-%1.jpg").arg(i));
         QVERIFY(photo.save(file, "JPG"));
         photos << file;
     }
@@ -283,9 +286,7 @@ void TestAppraisal::initTestCase()
                               "(&lt;#СОГЛАСОВАННАЯ_СТОИМОСТЬ#R#&gt;)"))
         + F::paragraph(F::picture("photo-0.jpg", "rId8", 1))
         + F::paragraph(F::picture("graphic-0.jpg", "rId9", 2)) + F::paragraph(F::run("Конец"));
-    QTemporaryDir templates;
-    QVERIFY(templates.isValid());
-    const QString docxFile = templates.filePath(templateName);
+    const QString docxFile = files.filePath(templateName);
     QVERIFY(docx.write(docxFile));
 
     // The program's template list comes from the catalogue server, here the
@@ -322,8 +323,6 @@ void TestAppraisal::cleanupTestCase()
     FileDialogs::setOpenFileNamesAnswer({});
     FileDialogs::setSaveFileNameAnswer({});
     FileDialogs::setOpenFileNameAnswer({});
-    for (const QString& file : photos)
-        QFile::remove(file);
     QSslConfiguration::setDefaultConfiguration(defaultTls);
 }
 
@@ -527,7 +526,6 @@ void TestAppraisal::harmonization()
     enter(in("pageApproachHarm", "evaluationReportDate"), QStringLiteral("10032024"));
     QCOMPARE(in<QAbstractSpinBox>("pageApproachHarm", "evaluationReportDate")->text(),
         QStringLiteral("10.03.2024"));
-    STEP(grab("harmonization-weights"));
 
     STEP(clickAction(action("actionCalculation")));
     harmonized = in<QLabel>("pageApproachHarm", "costHarmonized")->text();
