@@ -34,6 +34,9 @@ void TestTranslations::russianTexts_data()
         << "Kelmora_ru" << QByteArray("TemplatesToDocumentsBatchW")
         << QByteArray("File %1 is exists, override ?")
         << QString::fromUtf8("Файл %1 уже существует. Перезаписать?");
+    QTest::newRow("program: harmonization page")
+        << "Kelmora_ru" << QByteArray("MainWindow") << QByteArray("Add criterion")
+        << QString::fromUtf8("Добавить критерий");
     QTest::newRow("widgets") << "KelmoraW_ru" << QByteArray("AppraiserWidget") << QByteArray("Form")
                              << QString::fromUtf8("Форма");
     QTest::newRow("cost plug-in: catalog name")
