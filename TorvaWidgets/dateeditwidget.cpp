@@ -37,6 +37,17 @@ void DateEditWidget::setup()
     setSpecialValueText(emptyText);
     place(QDate());
     remember();
+    connect(this, &QAbstractSpinBox::editingFinished, this, &DateEditWidget::closeTypedRange);
+}
+
+void DateEditWidget::closeTypedRange()
+{
+    if (!typingFromEmpty)
+        return;
+    typingFromEmpty = false;
+    const QDate limit = ceiling.isValid() ? ceiling : QDate::currentDate();
+    const QDate typed = shown();
+    place(typed.isValid() && typed > limit ? limit : typed);
 }
 
 QDate DateEditWidget::shown() const
@@ -153,7 +164,13 @@ void DateEditWidget::keyPressEvent(QKeyEvent* event)
     // empty text has no sections to type over.
     const QString text = event->text();
     if (!shown().isValid() && !text.isEmpty() && text.at(0).isDigit()) {
-        place(QDate::currentDate());
+        // Until the year is typed a day or month may lie after the limit
+        // (the 28th typed on the 14th): the range stays open while typing,
+        // and closes when editing finishes.
+        const QDate limit = ceiling.isValid() ? ceiling : QDate::currentDate();
+        place(qMin(QDate::currentDate(), limit));
+        setMaximumDate(QDate(7999, 12, 31));
+        typingFromEmpty = true;
         setSelectedSection(QDateTimeEdit::DaySection);
     }
     QDateEdit::keyPressEvent(event);

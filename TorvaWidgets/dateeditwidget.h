@@ -53,11 +53,15 @@ private:
     QDate shown() const;
     // Shows the date (empty for an invalid one) within limits that hold it.
     void place(const QDate& date);
+    // Ends typing that began in the empty field: the range closes again at
+    // the limit, and a date after it is corrected to it.
+    void closeTypedRange();
     void remember();
 
     QDate oldValue;
     // Invalid: the day of entry.
     QDate ceiling;
+    bool typingFromEmpty = false;
     bool nullAsToday;
     bool remembered;
 };

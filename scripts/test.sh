@@ -7,7 +7,10 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 build=${KELMORA_TEST_BUILD:-build-test}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+# Line tables are all the sanitizers' reports need; full debug information
+# makes every object and link of this build slower.
+debug_flags=${KELMORA_TEST_DEBUG_FLAGS:--g1}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$debug_flags" \
     -DKELMORA_SANITIZE=ON -DKELMORA_WERROR=ON -DKELMORA_TESTS=ON
 cmake --build "$build"
 
@@ -19,6 +22,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 fuzz_build=${KELMORA_FUZZ_BUILD:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="$debug_flags" \
     -DKELMORA_SANITIZE=ON -DKELMORA_FUZZ=ON -DKELMORA_TESTS=OFF -DKELMORA_BENCH=OFF
 cmake --build "$fuzz_build" --target fuzz_evaluationfile
 mkdir -p "$fuzz_build/fuzz-corpus" "$fuzz_build/fuzz-artifacts"

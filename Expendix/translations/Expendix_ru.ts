@@ -15,4 +15,18 @@
         <translation>Диалог</translation>
     </message>
 </context>
+<context>
+    <name>ChiltonCatalogSource</name>
+    <message>
+        <source>Coefficients Chilton</source>
+        <translation>Коэффициенты Chilton</translation>
+    </message>
+</context>
+<context>
+    <name>MarketCostVehicleCatalogSource</name>
+    <message>
+        <source>Coefficients for cost approach</source>
+        <translation>Коэффициенты затратного подхода</translation>
+    </message>
+</context>
 </TS>

@@ -135,6 +135,130 @@
         <source>mainToolbar</source>
         <translation>Панель инструментов</translation>
     </message>
+    <message>
+        <source>Select target directory</source>
+        <translation>Выберите папку</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Data was modified</source>
+        <translation>Данные изменены</translation>
+    </message>
+    <message>
+        <source>Would you like to save them?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Not save</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Kelmora Files (*.zip *.kmd)</source>
+        <translation>Файлы оценок (*.zip *.kmd)</translation>
+    </message>
+    <message>
+        <source>Unable to open the evaluation file %1</source>
+        <translation>Не удалось открыть файл оценки %1</translation>
+    </message>
+    <message>
+        <source>Close file</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Kelmora Files (*.kmd)</source>
+        <translation>Файлы оценок (*.kmd)</translation>
+    </message>
+    <message>
+        <source>Unable to save the evaluation file %1</source>
+        <translation>Не удалось сохранить файл оценки %1</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The length of VIN-code is not 17 as usial. Are you ready ?</source>
+        <translation>Длина VIN-кода не равна обычным 17 знакам. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Documents directory</source>
+        <translation>Папка документов</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>ask for override documents</source>
+        <translation>спрашивать перед перезаписью документов</translation>
+    </message>
+    <message>
+        <source>open generated</source>
+        <translation>открывать сформированные</translation>
+    </message>
+    <message>
+        <source>Generate from selected</source>
+        <translation>Сформировать по выбранным</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Документ</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Add criterion</source>
+        <translation>Добавить критерий</translation>
+    </message>
+    <message>
+        <source>Remove criterion</source>
+        <translation>Удалить критерий</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
 </context>
 <context>
     <name>TorvaneModel</name>
@@ -224,6 +348,36 @@
     <message>
         <source>Select evaluations directory</source>
         <translation>Выберите папку для файлов оценок</translation>
+    </message>
+</context>
+<context>
+    <name>StartWindow</name>
+    <message>
+        <source>StartWindow</source>
+        <translation>Кельмора</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatesToDocumentsBatchW</name>
+    <message>
+        <source>Override file</source>
+        <translation>Перезапись файла</translation>
+    </message>
+    <message>
+        <source>File %1 is exists, override ?</source>
+        <translation>Файл %1 уже существует. Перезаписать?</translation>
     </message>
 </context>
 </TS>

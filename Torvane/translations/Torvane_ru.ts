@@ -274,6 +274,10 @@
         <source>About</source>
         <translation>О программе</translation>
     </message>
+    <message>
+        <source>Kelmora</source>
+        <translation>Кельмора</translation>
+    </message>
 </context>
 <context>
     <name>EquipmentTableModel</name>

@@ -4,6 +4,7 @@
 
 #include "dateeditwidget.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -42,6 +43,7 @@ private slots:
     void actionsAreEnabledOrNot();
     void toolbarHoldsTheCommands();
     void stackHoldsTheFourteenPages();
+    void everyButtonIconLoads();
     void dateCeilingsHoldThroughFills_data();
     void dateCeilingsHoldThroughFills();
 
@@ -218,6 +220,20 @@ void TestMainWindowFrame::stackHoldsTheFourteenPages()
         QVERIFY2(label, name);
         QVERIFY2(label->isHidden(), name);
     }
+}
+
+// A button given an icon from the resources shows a picture, so no icon file
+// is missing from them.
+void TestMainWindowFrame::everyButtonIconLoads()
+{
+    int withIcons = 0;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->icon().isNull())
+            continue;
+        ++withIcons;
+        QVERIFY2(!button->icon().pixmap(QSize(16, 16)).isNull(), qPrintable(button->objectName()));
+    }
+    QVERIFY(withIcons > 0);
 }
 
 QTEST_MAIN(TestMainWindowFrame)

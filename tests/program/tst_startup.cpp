@@ -112,7 +112,8 @@ void TestStartup::logOpensWithThePathLocaleAndTranslations()
     QVERIFY2(
         log.at(7).startsWith(QLatin1String("translation for QT loaded= ")), qPrintable(log.at(7)));
     QCOMPARE(log.mid(8, 3),
-        (QStringList { "translation for Core loaded= false",
+        (QStringList {
+            QStringLiteral("translation for Core loaded= ") + (russian ? "true" : "false"),
             QStringLiteral("translation for KM loaded= ") + (russian ? "true" : "false"),
             QStringLiteral("translation for Widgets loaded= ") + (russian ? "true" : "false") }));
     QVERIFY(!run.settingsWritten());

@@ -3,6 +3,8 @@
 #include "dateeditwidget.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -91,6 +93,21 @@ void click(QWidget* field)
     } else {
         QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
     }
+}
+
+void editCell(QAbstractItemView* view, int row, int column, const QString& text)
+{
+    view->setFocus(Qt::MouseFocusReason);
+    view->setCurrentIndex(view->model()->index(row, column));
+    view->scrollTo(view->currentIndex());
+    QTest::keyClick(view, Qt::Key_F2);
+    // The editor takes the focus once its opening has been processed.
+    QWidget* editor = nullptr;
+    QTRY_VERIFY((editor = QApplication::focusWidget()) && editor != view);
+    selectAllAndType(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits the editor's text when it gets back to the loop.
+    QCoreApplication::processEvents();
 }
 
 } // namespace UserActions

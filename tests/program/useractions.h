@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QWidget;
 
 // What a person does to one field, by the kind of the field: types into a
@@ -17,5 +18,8 @@ void type(QWidget* field, const QString& text);
 void typeKeys(QWidget* field, const QString& text);
 void pick(QWidget* combo, const QString& text);
 void click(QWidget* field);
+// Opens the cell's editor with F2 as a person does, replaces its text and
+// commits it with Return.
+void editCell(QAbstractItemView* view, int row, int column, const QString& text);
 
 } // namespace UserActions

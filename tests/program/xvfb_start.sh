@@ -83,7 +83,9 @@ echo "window title: $title"
 log="$home/.local/share/kelmora.ru/Kelmora/Kelmora.log"
 # The window is shown at the end of the plug-in loading, which leaves one
 # record per plug-in: linked, or the loader's error.
-grep -q "translation for Widgets loaded= true" "$log" || { echo "no translation records"; cat "$log"; exit 1; }
+for record in Core KM Widgets; do
+    grep -q "translation for $record loaded= true" "$log" || { echo "no translation record for $record"; cat "$log"; exit 1; }
+done
 outcomes=$(grep -cE "plugin linked:|pluginLoader error: " "$log" || true)
 [ "$outcomes" -eq 2 ] || { echo "expected two plug-in records, found $outcomes"; cat "$log"; exit 1; }
 for plugin in "${required_plugins[@]}"; do

@@ -10,10 +10,11 @@
 #include "templates/docx/templatetodocx.h"
 #include "evaluation/torvane.h"
 
+#include <officetext.h>
+
 #include <QBuffer>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -541,8 +542,7 @@ void TestTemplateToDocx::nestedBlocks()
 
 void TestTemplateToDocx::opensInWordProcessor()
 {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty())
+    if (OfficeText::program().isEmpty())
         QSKIP("no word processor installed");
     addPhotos(3);
     tv->getAgreement().setNumber("АБ-17/2");
@@ -562,18 +562,10 @@ void TestTemplateToDocx::opensInWordProcessor()
     QVERIFY(convert(fixture, document, "report.docx"));
     QCOMPARE(document.firstMalformedPart(), QString());
 
-    QTemporaryDir profile;
-    QVERIFY(profile.isValid());
-    QProcess office;
-    office.setWorkingDirectory(dir->path());
-    office.start(soffice,
-        { "-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless",
-            "--convert-to", "txt:Text (encoded):UTF8", "--outdir", path("txt"),
-            path("report.docx") });
-    QVERIFY(office.waitForFinished(120000));
-    QFile text(path("txt/report.txt"));
-    QVERIFY2(text.open(QIODevice::ReadOnly), qPrintable(office.readAllStandardError()));
-    const QString content = QString::fromUtf8(text.readAll());
+    QString content;
+    QString error;
+    QVERIFY2(OfficeText::convert(path("report.docx"), path("txt"), content, error, 120000),
+        qPrintable(error));
     QVERIFY2(content.contains("Договор АБ-17/2"), qPrintable(content));
     for (int n = 1; n <= 3; ++n)
         QVERIFY2(content.contains(QStringLiteral("Снимок %1").arg(n)), qPrintable(content));

@@ -82,6 +82,8 @@ private slots:
     void dateSetRemembers();
     void dateModifiedRule();
     void dateUserEmptiesAndFills();
+    void datePastTypedIntoEmptyField_data();
+    void datePastTypedIntoEmptyField();
     void dateTypedAfterTodayIsLimited();
     void dateNotStepped();
     void dateCalendarOpensOnClick_data();
@@ -196,6 +198,44 @@ void TestFieldWidgets::dateUserEmptiesAndFills()
     typeDate(*edit, QStringLiteral("03022011"));
     QCOMPARE(edit->getDate(out), QDate(2011, 2, 3));
     QVERIFY2(edit->isModified(), "filled by the user");
+}
+
+void TestFieldWidgets::datePastTypedIntoEmptyField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<int>("ceilingDays");
+
+    // Typing starts from today: a day after today's, in the current month,
+    // lies beyond the limit until the month and year follow.
+    QTest::newRow("day after today's") << "28012011" << QDate(2011, 1, 28) << 0;
+    QTest::newRow("last day of a month") << "31012011" << QDate(2011, 1, 31) << 0;
+    QTest::newRow("under a ceiling") << "28012011" << QDate(2011, 1, 28) << -40;
+    // A date after the limit is corrected to it.
+    QTest::newRow("after the ceiling") << QDate::currentDate().toString(QStringLiteral("ddMMyyyy"))
+                                       << QDate::currentDate().addDays(-40) << -40;
+}
+
+// Whatever the day of the month, a whole date typed into an empty field is
+// the date shown, or the limit for a date after it.
+void TestFieldWidgets::datePastTypedIntoEmptyField()
+{
+    QFETCH(QString, typed);
+    QFETCH(QDate, shown);
+    QFETCH(int, ceilingDays);
+
+    QWidget window;
+    DateEditWidget* edit = new DateEditWidget(&window);
+    if (ceilingDays != 0)
+        edit->setCeiling(QDate::currentDate().addDays(ceilingDays));
+    QVERIFY(WidgetTesting::showActive(window));
+    edit->setDate(QDate());
+    edit->setFocus();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QDate out;
+    QCOMPARE(edit->getDate(out), shown);
+    QCOMPARE(edit->maximumDate(), QDate::currentDate().addDays(ceilingDays));
 }
 
 void TestFieldWidgets::dateTypedAfterTodayIsLimited()

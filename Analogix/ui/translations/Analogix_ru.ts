@@ -224,4 +224,78 @@
         <translation>Поправка к цене на актуальность предложения, руб.</translation>
     </message>
 </context>
+<context>
+    <name>KnownSearchSiteSource</name>
+    <message>
+        <source>Known sites</source>
+        <translation>Сайты объявлений</translation>
+    </message>
+</context>
+<context>
+    <name>SiteBrowser</name>
+    <message>
+        <source>SiteBrowser</source>
+        <translation>Просмотр сайтов</translation>
+    </message>
+    <message>
+        <source>Copy data to analog's table</source>
+        <translation>Скопировать данные в таблицу аналогов</translation>
+    </message>
+    <message>
+        <source>Cancel copying</source>
+        <translation>Отменить копирование</translation>
+    </message>
+    <message>
+        <source>Go to site %1</source>
+        <translation>Перейти на сайт %1</translation>
+    </message>
+    <message>
+        <source>Load site starting ...</source>
+        <translation>Загрузка сайта...</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Загрузка %1</translation>
+    </message>
+    <message>
+        <source>Loaded done</source>
+        <translation>Загрузка завершена</translation>
+    </message>
+    <message>
+        <source>Failed to load</source>
+        <translation>Не удалось загрузить</translation>
+    </message>
+    <message>
+        <source>Unable to parse web page</source>
+        <translation>Не удалось разобрать страницу</translation>
+    </message>
+    <message>
+        <source>Sorry, the parsing of this page is unsupported now</source>
+        <translation>Разбор этой страницы пока не поддерживается</translation>
+    </message>
+    <message>
+        <source>Web page parsing result</source>
+        <translation>Результат разбора страницы</translation>
+    </message>
+    <message>
+        <source>Found %1 vehicle(s), loaded into table - %2</source>
+        <translation>Найдено транспортных средств: %1, загружено в таблицу: %2</translation>
+    </message>
+    <message>
+        <source>Error detected while communicate, please repeating later</source>
+        <translation>Ошибка связи с сервером, повторите попытку позже</translation>
+    </message>
+    <message>
+        <source>Web page parse result</source>
+        <translation>Результат разбора страницы</translation>
+    </message>
+    <message>
+        <source>Result code=%1, %2</source>
+        <translation>Код результата %1, %2</translation>
+    </message>
+    <message>
+        <source>Process is canceled</source>
+        <translation>Операция отменена</translation>
+    </message>
+</context>
 </TS>
