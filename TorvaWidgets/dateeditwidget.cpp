@@ -30,9 +30,9 @@ void DateEditWidget::setup()
     remembered = false;
     nullAsToday = false;
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // The calendar is made when it first opens (see mousePressEvent): a
+    // window holds many date fields, and each calendar is a large widget.
     setCalendarPopup(true);
-    calendarWidget()->setFirstDayOfWeek(Qt::Monday);
-    calendarWidget()->setStyleSheet(QStringLiteral("background-color: palette(base);"));
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     setSpecialValueText(emptyText);
     place(QDate());
@@ -178,6 +178,11 @@ void DateEditWidget::keyPressEvent(QKeyEvent* event)
 
 void DateEditWidget::mousePressEvent(QMouseEvent* event)
 {
+    // The popup calendar is the field's child once made.
+    if (!findChild<QCalendarWidget*>()) {
+        calendarWidget()->setFirstDayOfWeek(Qt::Monday);
+        calendarWidget()->setStyleSheet(QStringLiteral("background-color: palette(base);"));
+    }
     QDateEdit::mousePressEvent(event);
     // The calendar of an empty field opens on the current month.
     if (!shown().isValid() && calendarWidget()) {

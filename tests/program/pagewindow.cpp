@@ -3,6 +3,9 @@
 #include "evaluation/evaluationtagstorage.h"
 #include "evaluation/torvane.h"
 
+#include "popupanswerer.h"
+
+#include <QApplication>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QWidget>
@@ -48,6 +51,20 @@ bool PageWindow::isModified() const
     QMetaObject::invokeMethod(main.get(), "isModifiedInputFields", Qt::DirectConnection,
         Q_RETURN_ARG(bool, modified));
     return modified;
+}
+
+void PageWindow::startNew() const
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    {
+        // A field left with a value it warns about (a VIN too short) warns
+        // once more as the focus leaves it.
+        PopupAnswerer boxes("QMessageBox");
+        widget("treeView")->setFocus(Qt::OtherFocusReason);
+    }
+    tv->clear();
+    fill();
 }
 
 void PageWindow::fill() const

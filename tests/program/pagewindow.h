@@ -16,7 +16,8 @@ class QWidget;
 
 // A main window over an evaluation of its own, as start-up leaves it, with
 // the steps the page tests repeat: fill, read, save, reopen and the saved
-// tags.
+// tags. Building a main window takes seconds under the sanitizers, so a test
+// program keeps one and starts each case on a new evaluation (startNew).
 class PageWindow
 {
 public:
@@ -35,6 +36,11 @@ public:
     // Runs a private slot of the window without arguments; false when it has none.
     bool invoke(const char* slot) const;
     bool isModified() const;
+    // A new evaluation on the pages, as the New command leaves them (without
+    // its save prompt): what a step left open is closed and the focus goes to
+    // the navigator first, so edits left in a field finish on the old
+    // evaluation.
+    void startNew() const;
     void fill() const;
     void read() const;
     // Reads the pages back and writes the evaluation file; its path.

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QTest>
 #include <QTreeView>
 
 ProgramFixture::ProgramFixture(const char* pluginFolder)
@@ -20,4 +21,32 @@ QStringList ProgramFixture::evaluationNodes() const
     for (int row = 0; row < model->rowCount(group); ++row)
         labels << model->index(row, 0, group).data().toString();
     return labels;
+}
+
+void FunctionProgram::init()
+{
+    if (function != QTest::currentTestFunction())
+        reset();
+}
+
+ProgramFixture& FunctionProgram::get(const char* pluginFolder)
+{
+    if (!program || function != QTest::currentTestFunction()) {
+        reset();
+        program.reset(new ProgramFixture(pluginFolder));
+        function = QTest::currentTestFunction();
+    }
+    return *program;
+}
+
+void FunctionProgram::cleanup()
+{
+    if (QTest::currentTestFailed())
+        reset();
+}
+
+void FunctionProgram::reset()
+{
+    program.reset();
+    function.clear();
 }

@@ -4,6 +4,7 @@
 #include "evaluation/torvane.h"
 #include "mainwindow.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <memory>
@@ -25,4 +26,22 @@ struct ProgramFixture {
 
     // The labels under the navigator's "Evaluation" group.
     QStringList evaluationNodes() const;
+};
+
+// A ProgramFixture that the rows of one data-driven test function share:
+// building a main window takes seconds under the sanitizers. Use it only
+// where no row looks at what an earlier row changed.
+class FunctionProgram {
+public:
+    // From the test's init(): drops the window of another test function.
+    void init();
+    // The window of the running test function; its first row builds it.
+    ProgramFixture& get(const char* pluginFolder);
+    // From the test's cleanup(): a failed row leaves no window behind.
+    void cleanup();
+    void reset();
+
+private:
+    std::unique_ptr<ProgramFixture> program;
+    QByteArray function;
 };

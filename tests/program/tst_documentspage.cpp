@@ -86,6 +86,7 @@ void TestDocumentsPage::initTestCase()
 
 void TestDocumentsPage::cleanupTestCase()
 {
+    fixture.reset();
     Logger::removeAppender(&log);
     FileDialogs::setExistingDirectoryAnswer({});
     QSslConfiguration::setDefaultConfiguration(defaultTls);
@@ -93,11 +94,14 @@ void TestDocumentsPage::cleanupTestCase()
 
 void TestDocumentsPage::cleanup()
 {
-    fixture.reset();
+    // The rows of progressIsClamped share a window.
+    if (QTest::currentTestFunction() != QByteArray("progressIsClamped") || QTest::currentTestFailed())
+        fixture.reset();
 }
 
 bool TestDocumentsPage::start(const QStringList& templates)
 {
+    fixture.reset();
     fixture = std::make_unique<MainWindowFixture>();
     if (!fixture->start(templates, body))
         return false;
@@ -235,7 +239,9 @@ void TestDocumentsPage::progressIsClamped()
     QFETCH(int, total);
     QFETCH(int, shown);
 
-    QVERIFY(start({}));
+    // Each row sets the bar anew.
+    if (!fixture)
+        QVERIFY(start({}));
     QString part = QStringLiteral("part");
     QVERIFY(QMetaObject::invokeMethod(fixture->window, "on_batchGenerate_progressed",
         Q_ARG(QString&, part), Q_ARG(int, 100), Q_ARG(int, total)));

@@ -56,6 +56,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void pageAsBuilt();
     void repairToTag_data();
@@ -79,13 +80,26 @@ void TestEquipmentPage::initTestCase()
 void TestEquipmentPage::init()
 {
     QLocale::setDefault(QLocale::system());
-    page.reset(new PageWindow);
+    // One window for all cases, each on a new evaluation.
+    if (page)
+        page->startNew();
+    else
+        page.reset(new PageWindow);
     page->show("pageEquipment");
     QVERIFY(WidgetTesting::showActive(page->window()));
+    // As a window that was just built.
+    QVERIFY(!page->isModified());
     page->find<QTabWidget>("equipmentTab")->setCurrentIndex(0);
 }
 
 void TestEquipmentPage::cleanup()
+{
+    // A case that failed may have left the window in any state.
+    if (QTest::currentTestFailed())
+        page.reset();
+}
+
+void TestEquipmentPage::cleanupTestCase()
 {
     page.reset();
 }

@@ -63,6 +63,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void fieldToTag_data();
     void fieldToTag();
@@ -94,20 +95,38 @@ void TestHarmonizationPage::initTestCase()
 void TestHarmonizationPage::init()
 {
     QLocale::setDefault(QLocale::system());
-    costApproach.reset(new FakeApproach(QStringLiteral("ЗП"), QStringLiteral("Затратный подход")));
-    comparative.reset(new FakeApproach(QStringLiteral("СП"), QStringLiteral("Сравнительный подход")));
-    costApproach->cost = amount("101");
-    comparative->cost = amount("100");
-    page.reset(new PageWindow([this](Torvane& tv) {
-        tv.registerApproach(EXPENDIX, *costApproach);
-        tv.registerApproach(ANALOGIXARE, *comparative);
-    }));
+    // One window for all cases, each on a new evaluation; the approaches
+    // stay registered, as plug-ins stay linked over New.
+    if (page) {
+        costApproach->cost = amount("101");
+        comparative->cost = amount("100");
+        page->startNew();
+    } else {
+        costApproach.reset(new FakeApproach(QStringLiteral("ЗП"), QStringLiteral("Затратный подход")));
+        comparative.reset(new FakeApproach(QStringLiteral("СП"), QStringLiteral("Сравнительный подход")));
+        costApproach->cost = amount("101");
+        comparative->cost = amount("100");
+        page.reset(new PageWindow([this](Torvane& tv) {
+            tv.registerApproach(EXPENDIX, *costApproach);
+            tv.registerApproach(ANALOGIXARE, *comparative);
+        }));
+    }
     page->show("pageApproachHarm");
     QVERIFY(WidgetTesting::showActive(page->window()));
+    // As a window that was just built.
+    QVERIFY(!page->isModified());
     page->invoke("fillHarmonization");
 }
 
 void TestHarmonizationPage::cleanup()
+{
+    // A case that failed, or one that built a window of its own, leaves no
+    // window to share.
+    if (QTest::currentTestFailed() || !page || !page->evaluation().isApproach(EXPENDIX))
+        page.reset();
+}
+
+void TestHarmonizationPage::cleanupTestCase()
 {
     page.reset();
     costApproach.reset();

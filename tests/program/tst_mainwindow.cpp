@@ -41,6 +41,7 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void navigatorClickShowsThePageOfTheNode_data();
@@ -55,8 +56,10 @@ private slots:
 private:
     // Whether the test plug-ins were asked to read their pages back.
     QStringList readBacks() const;
-
     RecordingAppender log;
+    // The rows of a test function share one window: none looks at what
+    // another changed.
+    FunctionProgram shared;
 };
 
 void TestMainWindow::initTestCase()
@@ -67,11 +70,18 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
+    shared.init();
     log.records.clear();
+}
+
+void TestMainWindow::cleanup()
+{
+    shared.cleanup();
 }
 
 void TestMainWindow::cleanupTestCase()
 {
+    shared.reset();
     Logger::removeAppender(&log);
 }
 
@@ -117,7 +127,7 @@ void TestMainWindow::navigatorClickShowsThePageOfTheNode()
     QFETCH(QString, page);
     QFETCH(bool, readsBack);
 
-    ProgramFixture program("both");
+    ProgramFixture& program = shared.get("both");
     QTreeView* tree = program.find<QTreeView>("treeView");
     QVERIFY(tree->isExpanded(tree->model()->index(1, 0, QModelIndex())));
     // Start from a page no node leads to.
@@ -188,7 +198,8 @@ void TestMainWindow::catalogCommandsKeepOneModelessDialog()
     QFETCH(QString, action);
     QFETCH(QString, dialog);
 
-    ProgramFixture program("none");
+    // Each row opens a dialog of another kind.
+    ProgramFixture& program = shared.get("none");
     auto dialogs = [&] {
         QList<QDialog*> found;
         for (QDialog* candidate : program.window->findChildren<QDialog*>())

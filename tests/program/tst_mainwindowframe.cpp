@@ -34,8 +34,7 @@ class TestMainWindowFrame : public QObject {
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
+    void cleanupTestCase();
 
     void windowHasTitleSizeAndIcon();
     void menusHoldTheirEntries_data();
@@ -52,17 +51,15 @@ private:
     MainWindow* window = nullptr;
 };
 
+// One window as built for all cases: they look at it and change nothing but
+// the date each row of dateCeilingsHoldThroughFills shows in its own field.
 void TestMainWindowFrame::initTestCase()
 {
     CatalogFixture::fresh();
-}
-
-void TestMainWindowFrame::init()
-{
     window = new MainWindow();
 }
 
-void TestMainWindowFrame::cleanup()
+void TestMainWindowFrame::cleanupTestCase()
 {
     delete window;
     window = nullptr;

@@ -55,6 +55,7 @@ class TestPropertiesWindow : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void optionsCommandKeepsOneDialogWithThePluginPage();
@@ -77,6 +78,9 @@ private:
     QStringList pageCalls() const;
 
     RecordingAppender log;
+    // The rows of everyWayOutDropsThePageEdits share one window: each opens
+    // the dialog again, and every show refills it.
+    FunctionProgram shared;
 };
 
 void TestPropertiesWindow::initTestCase()
@@ -94,11 +98,18 @@ void TestPropertiesWindow::init()
     config.setDocumentDir(QStringLiteral("/home/appraiser/Документы"));
     config.setEvaluationDir(QStringLiteral("/home/appraiser/Оценки"));
     config.save();
+    shared.init();
     log.records.clear();
+}
+
+void TestPropertiesWindow::cleanup()
+{
+    shared.cleanup();
 }
 
 void TestPropertiesWindow::cleanupTestCase()
 {
+    shared.reset();
     Logger::removeAppender(&log);
 }
 
@@ -260,7 +271,7 @@ void TestPropertiesWindow::everyWayOutDropsThePageEdits()
 {
     QFETCH(QString, way);
 
-    ProgramFixture program("both");
+    ProgramFixture& program = shared.get("both");
     PropertiesWindow* dialog = openOptions(program);
     retype(*dialog, "cityName", QStringLiteral("Орёл"));
 

@@ -58,6 +58,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void fieldToTag_data();
     void fieldToTag();
@@ -99,12 +100,25 @@ void TestVehiclePage::init()
     QVERIFY(CatalogFixture::execAll(
         { "delete from vehiclemodel where id_vm=34", "delete from vehiclebrand where id_vb=23" }));
     QLocale::setDefault(QLocale::system());
-    page.reset(new PageWindow);
+    // One window for all cases, each on a new evaluation.
+    if (page)
+        page->startNew();
+    else
+        page.reset(new PageWindow);
     page->show("pageVehicle");
     QVERIFY(WidgetTesting::showActive(page->window()));
+    // As a window that was just built.
+    QVERIFY(!page->isModified());
 }
 
 void TestVehiclePage::cleanup()
+{
+    // A case that failed may have left the window in any state.
+    if (QTest::currentTestFailed())
+        page.reset();
+}
+
+void TestVehiclePage::cleanupTestCase()
 {
     page.reset();
 }

@@ -119,7 +119,7 @@ bool waitDone(QSignalSpy& done)
 
 // A DOCX template whose main part is large enough that damage in the middle
 // of its compressed data is met partway through reading it.
-QByteArray docxTemplate()
+QByteArray makeDocxTemplate()
 {
     DocxFixture fixture;
     QRandomGenerator random(17);
@@ -134,7 +134,7 @@ QByteArray docxTemplate()
     return fixture.write(name) ? contentOf(name) : QByteArray();
 }
 
-QByteArray packageTemplate()
+QByteArray makePackageTemplate()
 {
     QString big;
     QRandomGenerator random(23);
@@ -142,6 +142,19 @@ QByteArray packageTemplate()
         big += QStringLiteral("<#ФИРМА#> %1\n").arg(random.generate64(), 0, 36);
     return zipOf({ { "a.txt", big.toUtf8() }, { "b.bin", QByteArray(3000, '\x07') },
         { "c.txt", "<#ФИРМА#>" } });
+}
+
+// Made once: the same seeds give the same bytes every time.
+const QByteArray& docxTemplate()
+{
+    static const QByteArray bytes = makeDocxTemplate();
+    return bytes;
+}
+
+const QByteArray& packageTemplate()
+{
+    static const QByteArray bytes = makePackageTemplate();
+    return bytes;
 }
 
 } // namespace

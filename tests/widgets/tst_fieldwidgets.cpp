@@ -13,6 +13,7 @@
 #include "catalog/simplevalcatalog.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -85,6 +86,8 @@ private slots:
     void datePastTypedIntoEmptyField();
     void dateTypedAfterTodayIsLimited();
     void dateNotStepped();
+    void dateCalendarOpensOnClick_data();
+    void dateCalendarOpensOnClick();
 
     void flagsRaisedByCodeAndUser();
     void comboIgnoresWheel();
@@ -265,6 +268,43 @@ void TestFieldWidgets::dateNotStepped()
     QDate out;
     QCOMPARE(edit->getDate(out), QDate(2018, 8, 8));
     QVERIFY(!edit->isModified());
+}
+
+void TestFieldWidgets::dateCalendarOpensOnClick_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QDate>("page");
+    const QDate today = QDate::currentDate();
+    QTest::newRow("empty field, current month") << QDate() << QDate(today.year(), today.month(), 1);
+    QTest::newRow("the shown date's month") << QDate(2015, 6, 30) << QDate(2015, 6, 1);
+}
+
+// The calendar a click on the arrow opens starts the week on Monday whatever
+// the locale, on the month of the shown date, within the field's range.
+void TestFieldWidgets::dateCalendarOpensOnClick()
+{
+    QFETCH(QDate, date);
+    QFETCH(QDate, page);
+    // A locale whose week starts on Sunday.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QWidget window;
+    DateEditWidget* edit = new DateEditWidget(&window);
+    edit->setCeiling(QDate::currentDate().addDays(30));
+    edit->setDate(date);
+    QVERIFY(WidgetTesting::showActive(window));
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 4, edit->height() / 2));
+    QLocale::setDefault(QLocale::c());
+
+    QCalendarWidget* calendar = edit->findChild<QCalendarWidget*>();
+    QVERIFY(calendar);
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
+    QCOMPARE(calendar->styleSheet(), QStringLiteral("background-color: palette(base);"));
+    QCOMPARE(calendar->yearShown(), page.year());
+    QCOMPARE(calendar->monthShown(), page.month());
+    QCOMPARE(calendar->maximumDate(), edit->maximumDate());
+    QCOMPARE(calendar, edit->calendarWidget());
+    calendar->window()->close();
 }
 
 void TestFieldWidgets::flagsRaisedByCodeAndUser()
