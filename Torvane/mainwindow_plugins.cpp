@@ -3,6 +3,8 @@
 
 #include "pluginapproach.h"
 
+#include "pagefit.h"
+
 #include "base/torvaexception.h"
 
 #include <TorvaLog/logger.h>
@@ -83,6 +85,7 @@ void MainWindow::tryLoadPlugin(evaluationapproach_t approach, const QString& nam
     if (!widget)
         return;
     page->layout()->addWidget(widget);
+    PageFit::fit(widget);
     __approach.insert(approach, plugin);
     LOG_DEBUG() << "plugin linked:" << file;
     // The loader goes out of scope without unloading: the library and its

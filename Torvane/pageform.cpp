@@ -3,13 +3,42 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace PageForm {
 
+namespace {
+
+    QString scrollName(const QWidget* page)
+    {
+        return page->objectName() + QStringLiteral("Scroll");
+    }
+
+} // namespace
+
+QVBoxLayout* scrolled(QWidget* page)
+{
+    QVBoxLayout* frame = new QVBoxLayout(page);
+    frame->setContentsMargins(0, 0, 0, 0);
+    QScrollArea* area = new QScrollArea(page);
+    area->setObjectName(scrollName(page));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    QWidget* content = new QWidget();
+    content->setObjectName(scrollName(page) + QStringLiteral("Contents"));
+    QVBoxLayout* layout = new QVBoxLayout(content);
+    area->setWidget(content);
+    frame->addWidget(area);
+    return layout;
+}
+
 QVBoxLayout* layout(QWidget* page)
 {
+    QScrollArea* area = page->findChild<QScrollArea*>(scrollName(page), Qt::FindDirectChildrenOnly);
+    if (area && area->widget())
+        return qobject_cast<QVBoxLayout*>(area->widget()->layout());
     if (QVBoxLayout* given = qobject_cast<QVBoxLayout*>(page->layout()))
         return given;
     return new QVBoxLayout(page);

@@ -10,7 +10,11 @@ class QWidget;
 // Parts every input page form starts with.
 namespace PageForm {
 
-// The page's vertical layout: the one the frame gave it, or a new one.
+// Gives the page a frameless scroll area that fills it and gives the
+// vertical layout of the area's content.
+QVBoxLayout* scrolled(QWidget* page);
+// The page's vertical layout: that of its scroll area's content, else the
+// one the page has, or a new one.
 QVBoxLayout* layout(QWidget* page);
 // The page title in 14-point bold, added to the layout.
 QLabel* title(QWidget* page, QVBoxLayout* layout, const char* objectName, const QString& text);

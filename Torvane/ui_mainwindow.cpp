@@ -1,5 +1,9 @@
 #include "ui_mainwindow.h"
 
+#include "pageform.h"
+
+#include "pagefit.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QFrame>
@@ -29,11 +33,15 @@ QAction* makeAction(QMainWindow* window, const char* name, const char* icon = nu
     return action;
 }
 
-QWidget* makePage(QStackedWidget* stack, const char* name, QVBoxLayout*& layout)
+// A page of the stack. An input page's content scrolls when the window is
+// smaller than the page needs, and the layout is the content's; a plug-in
+// brings its own.
+QWidget* makePage(
+    QStackedWidget* stack, const char* name, QVBoxLayout*& layout, bool scrolls = true)
 {
     QWidget* page = new QWidget();
     page->setObjectName(QLatin1String(name));
-    layout = new QVBoxLayout(page);
+    layout = scrolls ? PageForm::scrolled(page) : new QVBoxLayout(page);
     layout->setObjectName(QStringLiteral("verticalLayout") + QLatin1String(name + 4));
     stack->addWidget(page);
     return page;
@@ -105,6 +113,8 @@ void Ui_MainWindow::setupUi(QMainWindow* mainWindow)
     treeView->setUniformRowHeights(true);
     treeView->setItemsExpandable(true);
     treeView->header()->setVisible(false);
+    // The navigator keeps its width; the pages take what the window gains.
+    treeView->setFixedWidth(treeView->minimumWidth());
     horizontalLayout->addWidget(treeView);
 
     line_2 = new QFrame(centralWidget);
@@ -123,7 +133,7 @@ void Ui_MainWindow::setupUi(QMainWindow* mainWindow)
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     stackedWidget->setFrameShape(QFrame::NoFrame);
     verticalLayout->addWidget(stackedWidget);
-    horizontalLayout->addWidget(widget);
+    horizontalLayout->addWidget(widget, 1);
 
     pageAgreement = makePage(stackedWidget, "pageAgreement", verticalLayoutAgreement);
     pageCustomer = makePage(stackedWidget, "pageCustomer", verticalLayoutCustomer);
@@ -135,13 +145,13 @@ void Ui_MainWindow::setupUi(QMainWindow* mainWindow)
     pageReportCustom = makePage(stackedWidget, "pageReportCustom", verticalLayoutReportCustom);
     pageReportBatch = makePage(stackedWidget, "pageReportBatch", verticalLayoutReportBatch);
     pageEquipment = makePage(stackedWidget, "pageEquipment", verticalLayoutEquipment);
-    pageExpendix = makePage(stackedWidget, "pageExpendix", verticalLayoutExpendix);
+    pageExpendix = makePage(stackedWidget, "pageExpendix", verticalLayoutExpendix, false);
     labelExpendix = makeLabel(pageExpendix, verticalLayoutExpendix, "labelExpendix");
-    pageAnalogix = makePage(stackedWidget, "pageAnalogix", verticalLayoutAnalogix);
+    pageAnalogix = makePage(stackedWidget, "pageAnalogix", verticalLayoutAnalogix, false);
     labelAnalogix = makeLabel(pageAnalogix, verticalLayoutAnalogix, "labelAnalogix");
     pageApproachHarm = makePage(stackedWidget, "pageApproachHarm", verticalLayoutApproachHarm);
     pageNotImplemented
-        = makePage(stackedWidget, "pageNotImplemented", verticalLayoutNotImplemented);
+        = makePage(stackedWidget, "pageNotImplemented", verticalLayoutNotImplemented, false);
     label_NA = makeLabel(pageNotImplemented, verticalLayoutNotImplemented, "label_NA");
 
     Ui_AgreementPage::setupUi(pageAgreement);
@@ -155,6 +165,8 @@ void Ui_MainWindow::setupUi(QMainWindow* mainWindow)
     Ui_VehiclePage::setupUi(pageVehicle);
     Ui_EquipmentPage::setupUi(pageEquipment);
     Ui_ApproachHarmPage::setupUi(pageApproachHarm);
+    for (int i = 0; i < stackedWidget->count(); ++i)
+        PageFit::fit(stackedWidget->widget(i));
 
     mainWindow->setCentralWidget(centralWidget);
 

@@ -107,8 +107,13 @@ void Ui_AnalogixWidget::setupUi(QWidget* AnalogixWidget)
     verticalLayout->addWidget(label);
     line = hline(AnalogixWidget, "line");
     verticalLayout->addWidget(line);
-    mainTab = make<QTabWidget>(AnalogixWidget, "mainTab");
-    verticalLayout->addWidget(mainTab);
+    // The tabs scroll sideways in a window narrower than the widest of them.
+    QScrollArea* mainScroll = make<QScrollArea>(AnalogixWidget, "mainScroll");
+    mainScroll->setFrameShape(QFrame::NoFrame);
+    mainScroll->setWidgetResizable(true);
+    mainTab = make<QTabWidget>(nullptr, "mainTab");
+    mainScroll->setWidget(mainTab);
+    verticalLayout->addWidget(mainScroll);
 
     setupAnalogs(AnalogixWidget);
     setupCorrections(AnalogixWidget);
