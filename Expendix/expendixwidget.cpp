@@ -17,6 +17,7 @@
 #include "checkboxwidget.h"
 #include "dateeditwidget.h"
 #include "fieldcompletermodel.h"
+#include "moneyvalidator.h"
 #include "qcomboboxnowheel.h"
 #include "radiobuttonwidget.h"
 #include "widgetutils.h"
@@ -70,7 +71,7 @@ QString intText(int value)
 Money moneyOf(const QLineEdit* field)
 {
     Money value;
-    return TagUtils::parseMoney(field->text(), nullptr, value);
+    return MoneyValidator::read(field->text(), value);
 }
 
 Real realOf(const QLineEdit* field)
@@ -123,6 +124,11 @@ ExpendixWidget::ExpendixWidget(EvaluationExpendix& approach, QWidget* parent)
     , automation(false)
 {
     ui->setupUi(this);
+    // Money fields take only what reads as an amount.
+    for (QLineEdit* field : { ui->priceCost, ui->indexHistoryCost, ui->saleAnalogCost,
+             ui->saleAnalogCurrentCost, ui->saleCost, ui->chiltonCost, ui->tireAnalogCost,
+             ui->batteryAnalogCost })
+        MoneyValidator::install(*field);
     ui->label_K_dor->setToolTip(CatalogInlineHelp::tooltip_K_dor());
     ui->marketCost_K_dor->setToolTip(CatalogInlineHelp::tooltip_K_dor());
     ui->label_K_per->setToolTip(CatalogInlineHelp::tooltip_K_per());

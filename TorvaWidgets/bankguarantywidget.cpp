@@ -3,6 +3,7 @@
 
 #include "bankeditorsupport.h"
 #include "fieldaccess.h"
+#include "moneyvalidator.h"
 
 #include "base/money.h"
 
@@ -13,6 +14,7 @@ BankGuarantyWidget::BankGuarantyWidget(QWidget* parent)
     , bic(false)
 {
     ui->setupUi(this);
+    MoneyValidator::install(*ui->guarantyLimit);
     setFocusPolicy(Qt::TabFocus);
 }
 
@@ -89,7 +91,7 @@ void BankGuarantyWidget::setLimit(const Money& value)
 
 Money& BankGuarantyWidget::getLimit(Money& retval) const
 {
-    return Money::fromString(retval, ui->guarantyLimit->text(), Money::SIMPLEDIGITAL, nullptr);
+    return MoneyValidator::read(ui->guarantyLimit->text(), retval);
 }
 
 void BankGuarantyWidget::setAdditionalResponsibility(bool flag)

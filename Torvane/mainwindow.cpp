@@ -16,6 +16,7 @@
 #include "fieldcompletermodel.h"
 #include "fieldcompleterwindow.h"
 #include "harmonizationtablemodel.h"
+#include "moneyvalidator.h"
 #include "pageorgwidget.h"
 #include "pagepeoplewidget.h"
 #include "propertieswindow.h"
@@ -103,6 +104,10 @@ MainWindow::MainWindow(QWidget* parent)
     ui->templatesList->setModel(tlM);
     ui->inspectionCertificateDate->setNullAsToday(true);
     ui->inspectionCertificateDate->setCeiling(QDate::currentDate().addDays(30));
+
+    // Money fields take only what reads as an amount.
+    for (QLineEdit* field : { ui->agreeAmount, ui->vehicleInventoryCost, ui->repairAmount })
+        MoneyValidator::install(*field);
 
     const std::pair<QTableView*, QAbstractItemModel*> tables[] = { { ui->tableAppendEquipment, eqAddM },
         { ui->tableRemoveEquipment, eqDelM }, { ui->tableReplaceEquipment, eqReplM },

@@ -5,6 +5,7 @@
 
 #include "bankguarantywidget.h"
 #include "dateeditwidget.h"
+#include "moneyvalidator.h"
 #include "plaintexteditwidget.h"
 
 #include "base/money.h"
@@ -67,8 +68,7 @@ void MainWindow::readAgreement()
     agreement.setNumber(ui->agreeNumber->text());
     agreement.setDate(ui->agreeDate->getDate(date));
     agreement.setLocation(ui->agreeLocation->text());
-    Money::fromString(amount, ui->agreeAmount->text(), Money::SIMPLEDIGITAL, nullptr);
-    agreement.setAmount(amount);
+    agreement.setAmount(MoneyValidator::read(ui->agreeAmount->text(), amount));
 
     BankGuaranty& guaranty = agreement.getBankGuaranty();
     guaranty.setBIC(ui->bankGuaranty->getBIC(text));
@@ -100,9 +100,11 @@ void MainWindow::fillEvaluationJob()
     ui->evaluationDate->setDate(job.getDate(date));
     ui->evaluationDate->setModified(false);
     if (job.getFinishDate(date).isValid()) {
+        // The agreement date is the floor: a stored deadline before it is
+        // raised to it.
         ui->agreeDate->getDate(evaluationFinishFloor);
-        ui->evaluationFinish->setDate(
-            qMax(evaluationFinishFloor, qMin(date, evaluationFinishCeiling)));
+        ui->evaluationFinish->setFloor(evaluationFinishFloor);
+        ui->evaluationFinish->setDate(qMin(date, evaluationFinishCeiling));
     } else {
         defaultEvaluationDays();
     }
@@ -141,9 +143,9 @@ void MainWindow::defaultEvaluationDays()
 {
     const int days = Config::getInstance().getEvaluationDays();
     ui->agreeDate->getDate(evaluationFinishFloor);
+    ui->evaluationFinish->setFloor(evaluationFinishFloor);
     const QDate proposed = evaluationFinishFloor.addDays(days);
-    ui->evaluationFinish->setDate(
-        qMax(evaluationFinishFloor, qMin(proposed, evaluationFinishCeiling)));
+    ui->evaluationFinish->setDate(qMin(proposed, evaluationFinishCeiling));
 }
 
 void MainWindow::on_agreeDate_dateChanged(const QDate&)

@@ -4,6 +4,7 @@
 
 #include "base/money.h"
 #include "equipmenttablemodel.h"
+#include "moneyvalidator.h"
 #include "evaluation/torvane.h"
 #include "records/equipment.h"
 #include "records/equipmenttable.h"
@@ -33,7 +34,7 @@ void MainWindow::readEquipment()
 {
     Equipment& e = TV()->getEquipment();
     Money cost;
-    cost.fromString(ui->repairAmount->text(), Money::SIMPLEDIGITAL);
+    MoneyValidator::read(ui->repairAmount->text(), cost);
     e.setRepairCost(cost);
     e.setRepairSoft(ui->repairSoft->text());
     e.setRepairSoftSerial(ui->repairSoftSerial->text());

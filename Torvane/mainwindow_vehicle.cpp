@@ -16,6 +16,7 @@
 #include "pagepeoplewidget.h"
 #include "records/vehicle.h"
 #include "records/vehicleowner.h"
+#include "moneyvalidator.h"
 #include "widgetutils.h"
 
 #include <TorvaLog/logger.h>
@@ -61,8 +62,7 @@ QString moneyText(const Money& value)
 Money moneyFrom(const QLineEdit* field)
 {
     Money value;
-    value.fromString(field->text(), Money::SIMPLEDIGITAL);
-    return value;
+    return MoneyValidator::read(field->text(), value);
 }
 
 // A filtered catalog reloaded under the filter even when the filter stays.

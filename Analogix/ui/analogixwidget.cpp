@@ -14,6 +14,7 @@
 
 #include "approxgraphscene.h"
 #include "approxgraphview.h"
+#include "moneyvalidator.h"
 #include "averagegraphscene.h"
 #include "checkboxwidget.h"
 #include "widgetutils.h"
@@ -77,6 +78,10 @@ AnalogixWidget::AnalogixWidget(EvaluationAnalogix& approach, QWidget* parent)
     actualityM = new CorrectionTableModel(this);
 
     ui->setupUi(this);
+    // Money fields take only what reads as an amount; the bargain is added
+    // with its sign.
+    MoneyValidator::install(*ui->analogFullCost);
+    MoneyValidator::install(*ui->marketCorrectionAmount, MoneyValidator::Signed);
 
     AnalogTable& at = approach.getAnalogTable();
     analogM->setTable(at);
@@ -231,9 +236,9 @@ void AnalogixWidget::readInputFields()
 void AnalogixWidget::readInputFieldsCorrection()
 {
     Money m;
-    approach.setAnalogFullCost(TagUtils::parseMoney(ui->analogFullCost->text(), nullptr, m));
+    approach.setAnalogFullCost(MoneyValidator::read(ui->analogFullCost->text(), m));
     MarketCorrection& market = approach.getMarketCorrection();
-    market.setAmount(TagUtils::parseMoney(ui->marketCorrectionAmount->text(), nullptr, m));
+    market.setAmount(MoneyValidator::read(ui->marketCorrectionAmount->text(), m));
     Real r;
     market.setPercent(TagUtils::parseReal(ui->marketCorrectionPersent->text(), nullptr, r));
 }

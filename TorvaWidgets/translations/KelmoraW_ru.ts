@@ -94,6 +94,13 @@
     </message>
 </context>
 <context>
+    <name>DateEditWidget</name>
+    <message>
+        <source>Not a date: type it as 15.03.2015 or 15032015</source>
+        <translation>Это не дата: введите её как 15.03.2015 или 15032015</translation>
+    </message>
+</context>
+<context>
     <name>LogoWidget</name>
     <message>
         <source>Logo</source>

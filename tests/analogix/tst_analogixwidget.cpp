@@ -424,11 +424,24 @@ void TestAnalogixWidget::finishingOneEditReadsAll()
     QCOMPARE(f->approach.getMarketCorrection().getCorrectionMode(),
              MarketCorrection::MARKET_CORRECTION_PERCENT);
 
-    // An unreadable text stores nothing; the cost falls back to the cost
-    // approach's.
+    // Letters are refused as they are typed: the field keeps its amount.
     typeInto("analogFullCost", "abc");
     QTest::keyClick(edit("analogFullCost"), Qt::Key_Return);
+    QCOMPARE(edit("analogFullCost")->text(), QStringLiteral("900000"));
+    QCOMPARE(f->approach.getAnalogFullCost(m).getRubles(), 900000.0);
+    // An emptied field stores nothing; the cost falls back to the cost
+    // approach's.
+    typeInto("analogFullCost", "");
+    QTest::keyClick(edit("analogFullCost"), Qt::Key_Delete);
+    QTest::keyClick(edit("analogFullCost"), Qt::Key_Return);
     QCOMPARE(f->approach.getAnalogFullCost(m).getRubles(), 1000000.0);
+    // The bargain may be negative, and is typed as people type amounts.
+    QTest::mouseClick(child<QRadioButton>("marketCorrectionIsAmount"), Qt::LeftButton);
+    typeInto("marketCorrectionAmount", "-12 000,50 RUB");
+    QTest::keyClick(edit("marketCorrectionAmount"), Qt::Key_Return);
+    QCOMPARE(edit("marketCorrectionAmount")->text(), QStringLiteral("-12 000,50"));
+    QCOMPARE(f->approach.getMarketCorrection().getAmount().getRubles(), -12000.5);
+    QTest::mouseClick(child<QRadioButton>("marketCorrectionIsPersent"), Qt::LeftButton);
 
     // Switching the uniform bargain off shows the conditions table and keeps
     // the edits as the last mode left them.

@@ -55,6 +55,8 @@ private slots:
     void obsolescenceFigures();
     void startDateChoices_data();
     void startDateChoices();
+    void datesTypedWithDots_data();
+    void datesTypedWithDots();
     void mileageChoice();
     void treadMinFallsBackOnTypeChange();
     void otherModelList();
@@ -140,7 +142,15 @@ void TestExpendixWidget::editsReachSavedFile_data()
 
     QTest::newRow("price, decimal comma") << "priceCost" << "1234,5" << "ЗП_СТОИМОСТЬ_ПО_ПРАЙСУ" << "1234.50";
     QTest::newRow("price, blank between thousands")
-        << "priceCost" << "1 234" << "ЗП_СТОИМОСТЬ_ПО_ПРАЙСУ" << "";
+        << "priceCost" << "1 234" << "ЗП_СТОИМОСТЬ_ПО_ПРАЙСУ" << "1234";
+    // Letters are refused as they are typed: what the field shows is saved.
+    QTest::newRow("price in words") << "priceCost" << "пять тысяч" << "ЗП_СТОИМОСТЬ_ПО_ПРАЙСУ" << "";
+    QTest::newRow("price with the currency")
+        << "priceCost" << "1 250 000,50 руб." << "ЗП_СТОИМОСТЬ_ПО_ПРАЙСУ" << "1250000.50";
+    QTest::newRow("price, minus refused") << "priceCost" << "-5000" << "ЗП_СТОИМОСТЬ_ПО_ПРАЙСУ" << "5000";
+    QTest::newRow("tire price in words") << "tireAnalogCost" << "дорого" << "ЗП_СТОИМОСТЬ_НОВ_АНАЛОГА_ШИНЫ" << "";
+    QTest::newRow("tire price with groups")
+        << "tireAnalogCost" << "12 500,5" << "ЗП_СТОИМОСТЬ_НОВ_АНАЛОГА_ШИНЫ" << "12500.50";
     QTest::newRow("dealer") << "priceSource" << "Автосалон" << "ЗП_ИСТОЧНИК_ПРАЙСА" << "Автосалон";
     QTest::newRow("tire width, comma") << "tireWidth" << "12,5" << "ЗП_ШИРИНА_ШИНЫ" << "12.5";
     QTest::newRow("tire width, point") << "tireWidth" << "12.5" << "ЗП_ШИРИНА_ШИНЫ" << "12.5";
@@ -149,6 +159,8 @@ void TestExpendixWidget::editsReachSavedFile_data()
     QTest::newRow("wheels typed -1") << "tireCount" << "-1" << "ЗП_КОЛИЧЕСТВО_ШИН" << "";
     QTest::newRow("tire price source") << "tireAnalogSource" << "Прайс" << "ЗП_ИСТОЧНИК_НОВ_АНАЛОГА_ШИНЫ" << "Прайс";
     QTest::newRow("battery price") << "batteryAnalogCost" << "4500" << "ЗП_СТОИМОСТЬ_НОВ_АКБ" << "4500";
+    QTest::newRow("battery price with the currency")
+        << "batteryAnalogCost" << "4 500 руб." << "ЗП_СТОИМОСТЬ_НОВ_АКБ" << "4500";
     QTest::newRow("battery source") << "batterySource" << "Магазин" << "ЗП_ИСТОЧНИК_НОВ_АКБ" << "Магазин";
     QTest::newRow("owners") << "obsOwnerCount" << "4" << "ЗП_КОЛИЧЕСТВО_ВЛАДЕЛЬЦЕВ" << "4";
     QTest::newRow("owners, not a number") << "obsOwnerCount" << "abc" << "ЗП_КОЛИЧЕСТВО_ВЛАДЕЛЬЦЕВ" << "";
@@ -384,6 +396,59 @@ void TestExpendixWidget::startDateChoices()
     page.find<QAbstractButton>(first.toUtf8().constData())->click();
     QVERIFY(!field->isEnabled());
     QCOMPARE(page.tag(flagTag.toUtf8().constData()), QStringLiteral("Нет"));
+}
+
+void TestExpendixWidget::datesTypedWithDots_data()
+{
+    QTest::addColumn<QString>("replaced");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("dateTag");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("tires, dots") << "tireIsReplaced" << "tireReplaceDate" << "15.03.2015"
+                                 << "ЗП_ДАТА_ИЗГ_ШИН" << "15.03.2015";
+    QTest::newRow("tires, digits") << "tireIsReplaced" << "tireReplaceDate" << "15032015"
+                                   << "ЗП_ДАТА_ИЗГ_ШИН" << "15.03.2015";
+    QTest::newRow("battery, short parts") << "batteryIsReplaced" << "batteryReplaceDate" << "5.3.2015"
+                                          << "ЗП_ДАТА_ИЗГ_АКБ" << "05.03.2015";
+    // Refused: the date shown before stays.
+    QTest::newRow("battery, partial refused") << "batteryIsReplaced" << "batteryReplaceDate" << "05.03"
+                                              << "ЗП_ДАТА_ИЗГ_АКБ" << "";
+    QTest::newRow("tires, impossible refused") << "tireIsReplaced" << "tireReplaceDate" << "31.06.2015"
+                                               << "ЗП_ДАТА_ИЗГ_ШИН" << "";
+}
+
+// A replacement date typed over the shown one, with or without the dots, is
+// stored; a partial or impossible one leaves the date shown.
+void TestExpendixWidget::datesTypedWithDots()
+{
+    QFETCH(QString, replaced);
+    QFETCH(QString, date);
+    QFETCH(QString, typed);
+    QFETCH(QString, dateTag);
+    QFETCH(QString, stored);
+
+    ExpendixPage page;
+    page.e.fillExample();
+    page.widget->fillInputFields();
+    page.window.show();
+    page.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    page.find<QAbstractButton>(replaced.toUtf8().constData())->click();
+    auto* field = page.find<DateEditWidget>(date.toUtf8().constData());
+    page.open(field);
+    QDate shown;
+    if (stored.isEmpty())
+        stored = field->getDate(shown).toString(QStringLiteral("dd.MM.yyyy"));
+    QLineEdit* line = field->findChild<QLineEdit*>();
+    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(6, line->height() / 2));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(field->getDate(shown).toString(QStringLiteral("dd.MM.yyyy")), stored);
+    page.widget->readInputFields();
+    QCOMPARE(page.tag(dateTag.toUtf8().constData()), stored);
 }
 
 // Omega = Kt × age + Lt × mileage / 1000 with the odometer's or the typed

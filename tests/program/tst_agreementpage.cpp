@@ -43,6 +43,17 @@ QString digits(const QDate& date)
     return date.toString(QStringLiteral("ddMMyyyy"));
 }
 
+// Types over the whole date field as a person does: a click into its text,
+// everything selected, the date typed, Tab to leave.
+void typeOver(QWidget* widget, const QString& text)
+{
+    QLineEdit* line = widget->findChild<QLineEdit*>();
+    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(6, line->height() / 2));
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(widget, text);
+    QTest::keyClick(widget, Qt::Key_Tab);
+}
+
 } // namespace
 
 // The agreement and evaluation job page as the appraiser uses it: each field
@@ -63,6 +74,11 @@ private slots:
     void agreementDateProposesTheDeadline();
     void storedDeadlineIsKeptOrRaised_data();
     void storedDeadlineIsKeptOrRaised();
+    void moneyFieldsShowWhatIsSaved_data();
+    void moneyFieldsShowWhatIsSaved();
+    void datesTypedAsPeopleType_data();
+    void datesTypedAsPeopleType();
+    void deadlineNotBeforeTheAgreement();
     void reportDateStaysBetweenValuationDateAndDeadline();
     void todayButtonKeepsTheRange();
     void standardWordingsGoIntoTheAssumptions();
@@ -128,10 +144,14 @@ void TestAgreementPage::fieldToTag_data()
                        << "1500" << false << "СТОИМОСТЬ_УСЛУГ"
                        << "1500"
                        << "1500";
-    row("unreadable price") << "agreeAmount"
-                            << "1 500" << false << "СТОИМОСТЬ_УСЛУГ"
-                            << ""
-                            << "";
+    row("price with groups") << "agreeAmount"
+                             << "1 250 000,50" << false << "СТОИМОСТЬ_УСЛУГ"
+                             << "1250000.50"
+                             << "1250000.50";
+    row("price with the currency") << "agreeAmount"
+                                   << "1 250 000,50 руб." << false << "СТОИМОСТЬ_УСЛУГ"
+                                   << "1250000.50"
+                                   << "1250000.50";
     row("place") << "agreeLocation"
                  << "г. Ставрополь" << false << "МЕСТО_ЗАКЛЮЧЕНИЯ_ДОГОВОРА"
                  << "г. Ставрополь"
@@ -160,6 +180,11 @@ void TestAgreementPage::fieldToTag_data()
                               << "2500" << true << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ"
                               << "2500"
                               << "2500";
+    row("guaranty sum with groups and the currency")
+        << "guarantyLimit"
+        << "2 000 000 руб." << true << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ"
+        << "2000000"
+        << "2000000";
     row("guaranty sum with kopecks") << "guarantyLimit"
                                      << "2500.75" << true << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ"
                                      << "2500.75"
@@ -289,6 +314,135 @@ void TestAgreementPage::storedDeadlineIsKeptOrRaised()
     QVERIFY(w->callAll(fills));
     QCOMPARE(shown(w->find<QWidget>(QStringLiteral("evaluationFinish"))), shownDeadline);
     QVERIFY(!w->ask("isModifiedEvaluationJob"));
+}
+
+void TestAgreementPage::moneyFieldsShowWhatIsSaved_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("guaranty");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shownText");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("stored");
+
+    auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+    row("price in words") << "agreeAmount" << false << "пять тысяч" << "" << "СТОИМОСТЬ_УСЛУГ" << "";
+    row("price with the currency") << "agreeAmount" << false << "1 250 000,50 руб." << "1 250 000,50"
+                                   << "СТОИМОСТЬ_УСЛУГ" << "1250000.50";
+    row("price, minus refused") << "agreeAmount" << false << "-1500" << "1500" << "СТОИМОСТЬ_УСЛУГ"
+                                << "1500";
+    row("guaranty sum in words") << "guarantyLimit" << true << "два миллиона" << ""
+                                 << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ" << "";
+    row("guaranty sum with groups") << "guarantyLimit" << true << "2 000 000,5" << "2 000 000,5"
+                                    << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ" << "2000000.50";
+}
+
+// Letters are refused as they are typed: what a money field shows is what is
+// saved.
+void TestAgreementPage::moneyFieldsShowWhatIsSaved()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, guaranty);
+    QFETCH(QString, typed);
+    QFETCH(QString, shownText);
+    QFETCH(QString, tag);
+    QFETCH(QString, stored);
+
+    if (guaranty) {
+        w->evaluation.getAgreement().getBankGuaranty().setResponsibility(true);
+        QVERIFY(w->callAll(fills));
+    }
+    QWidget* edit = w->find<QWidget>(field);
+    type(edit, typed);
+    QCOMPARE(shown(edit), shownText);
+    QCOMPARE(w->save(file).value(tag, QStringLiteral("<absent>")), stored);
+}
+
+void TestAgreementPage::datesTypedAsPeopleType_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("tag");
+
+    const QDate today = QDate::currentDate();
+    const QDate deadline = today.addDays(5);
+    auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+    // The agreement, valuation and deadline fields show dates from the start;
+    // the guaranty's is empty.
+    row("agreement date, dots") << "pageAgreement" << "agreeDate" << "15.03.2015" << "15.03.2015"
+                                << "ДАТА_ЗАКЛЮЧЕНИЯ_ДОГОВОРА";
+    row("agreement date, digits") << "pageAgreement" << "agreeDate" << "15032015" << "15.03.2015"
+                                  << "ДАТА_ЗАКЛЮЧЕНИЯ_ДОГОВОРА";
+    row("valuation date, short parts") << "pageAgreement" << "evaluationDate" << "1.2.2024"
+                                       << "01.02.2024" << "ДАТА_ОЦЕНКИ";
+    row("deadline, dots") << "pageAgreement" << "evaluationFinish" << day(deadline) << day(deadline)
+                          << "ДАТА_ЗАВЕРШЕНИЯ_ОЦЕНКИ";
+    row("empty guaranty date, dots") << "pageAgreement" << "guarantyDate" << "04.03.2021"
+                                     << "04.03.2021" << "ДАТА_БАНКОВСКОЙ_ГАРАНТИИ";
+    row("empty guaranty date, digits") << "pageAgreement" << "guarantyDate" << "04032021"
+                                       << "04.03.2021" << "ДАТА_БАНКОВСКОЙ_ГАРАНТИИ";
+    // Refused: the field keeps what it showed.
+    row("agreement date, partial") << "pageAgreement" << "agreeDate" << "15.03" << day(today)
+                                   << "ДАТА_ЗАКЛЮЧЕНИЯ_ДОГОВОРА";
+    row("valuation date, impossible") << "pageAgreement" << "evaluationDate" << "30.02.2024"
+                                      << day(today) << "ДАТА_ОЦЕНКИ";
+    row("empty guaranty date, partial") << "pageAgreement" << "guarantyDate" << "0403" << ""
+                                        << "ДАТА_БАНКОВСКОЙ_ГАРАНТИИ";
+    row("empty guaranty date, impossible") << "pageAgreement" << "guarantyDate" << "31.04.2021"
+                                           << "" << "ДАТА_БАНКОВСКОЙ_ГАРАНТИИ";
+}
+
+// A date typed over a date field with or without the dots is that date in the
+// field and in the file; a partial or impossible one changes nothing.
+void TestAgreementPage::datesTypedAsPeopleType()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QFETCH(QString, tag);
+
+    w->evaluation.getAgreement().getBankGuaranty().setResponsibility(true);
+    QVERIFY(w->callAll(fills));
+    QWidget* edit = w->find<QWidget>(page)->findChild<DateEditWidget*>(field);
+    QVERIFY(edit);
+    const QString before = shown(edit);
+    typeOver(edit, typed);
+    QCOMPARE(shown(edit), expected);
+    QCOMPARE(w->isModified(), expected != before);
+    QCOMPARE(edit->property("refused").toBool(), expected == before);
+
+    QCOMPARE(w->save(file).value(tag, QStringLiteral("<absent>")), expected);
+    QVERIFY(w->reopen(file));
+    QCOMPARE(shown(w->find<QWidget>(page)->findChild<DateEditWidget*>(field)), expected);
+}
+
+// The deadline is never before the agreement date: not typed, not set, and
+// not after the page is filled again.
+void TestAgreementPage::deadlineNotBeforeTheAgreement()
+{
+    DateEditWidget* deadline = w->find<DateEditWidget>(QStringLiteral("evaluationFinish"));
+    type(w->find<QWidget>(QStringLiteral("agreeDate")), QStringLiteral("01.03.2024"));
+    QCOMPARE(shown(w->find<QWidget>(QStringLiteral("agreeDate"))), QStringLiteral("01.03.2024"));
+    QCOMPARE(shown(deadline), QStringLiteral("15.03.2024"));
+
+    type(deadline, QStringLiteral("20.02.2024"));
+    QCOMPARE(shown(deadline), QStringLiteral("01.03.2024"));
+    typeOver(deadline, QStringLiteral("20022024"));
+    QCOMPARE(shown(deadline), QStringLiteral("01.03.2024"));
+
+    type(deadline, QStringLiteral("15.03.2024"));
+    QCOMPARE(w->save(file).value(QStringLiteral("ДАТА_ЗАВЕРШЕНИЯ_ОЦЕНКИ")), QStringLiteral("15.03.2024"));
+    QVERIFY(w->reopen(file));
+    type(deadline, QStringLiteral("20.02.2024"));
+    QCOMPARE(shown(deadline), QStringLiteral("01.03.2024"));
+    deadline->setDate(QDate(2024, 2, 20));
+    QCOMPARE(shown(deadline), QStringLiteral("01.03.2024"));
+    QVERIFY(w->callAll(fills));
+    deadline->setDate(QDate(2024, 2, 20));
+    QCOMPARE(shown(deadline), QStringLiteral("01.03.2024"));
 }
 
 void TestAgreementPage::reportDateStaysBetweenValuationDateAndDeadline()

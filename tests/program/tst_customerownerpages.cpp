@@ -146,6 +146,7 @@ void TestCustomerOwnerPages::fieldToTag_data()
     row("customer org: name") << O << P << false << "customerOrg/orgName" << "Ромашка" << "НАИМЕНОВАНИЕ_КОМПАНИИ_ЗАКАЗЧИКА_ЮЛ" << "Ромашка" << "Ромашка";
     row("customer org: INN") << O << P << false << "customerOrg/inn" << "2635000001" << "ИНН_ЗАКАЗЧИКА_ЮЛ" << "2635000001" << "2635000001";
     row("customer org: OGRN date") << O << P << false << "customerOrg/ogrnDate" << "03072003" << "ДАТА_ПРИСВОЕНИЯ_ОГРН_ЗАКАЗЧИКА_ЮЛ" << "03.07.2003" << "03.07.2003";
+    row("customer org: OGRN date, dots") << O << P << false << "customerOrg/ogrnDate" << "03.07.2003" << "ДАТА_ПРИСВОЕНИЯ_ОГРН_ЗАКАЗЧИКА_ЮЛ" << "03.07.2003" << "03.07.2003";
     row("customer org: simplified taxation") << O << P << false << "customerOrg/usno" << "" << "УСНО_ЗАКАЗЧИКА_ЮЛ" << "Да" << "true";
     row("customer org: leader, genitive") << O << P << false << "customerOrg/leaderA" << "Кузнецова О. И." << "ФИО_РУКОВОДИТЕЛЯ_РП_ЗАКАЗЧИКА_ЮЛ" << "Кузнецова О. И." << "Кузнецова О. И.";
     row("customer org: post") << O << P << false << "customerOrg/post" << "Директор" << "ДОЛЖНОСТЬ_РУКОВОДИТЕЛЯ_ЗАКАЗЧИКА_ЮЛ" << "Директор" << "Директор";
@@ -165,6 +166,7 @@ void TestCustomerOwnerPages::fieldToTag_data()
     row("customer person: address") << P << P << false << "customerPeople/address" << "г. Тула, ул. Мира, д. 1" << "МЕСТО_РЕГИСТРАЦИИ_ЗАКАЗЧИКА_ФЛ" << "г. Тула, ул. Мира, д. 1" << "г. Тула, ул. Мира, д. 1";
     row("customer person: document kind") << P << P << false << "customerPeople/docType" << "Паспорт гражданина РФ" << "ДОКУМЕНТ_ЗАКАЗЧИКА_ФЛ" << "Паспорт гражданина РФ" << "Паспорт гражданина РФ";
     row("customer person: document date") << P << P << false << "customerPeople/docDate" << "10042010" << "ДАТА_ДОКУМЕНТА_ЗАКАЗЧИКА_ФЛ" << "10.04.2010" << "10.04.2010";
+    row("customer person: document date, dots") << P << P << false << "customerPeople/docDate" << "10.04.2010" << "ДАТА_ДОКУМЕНТА_ЗАКАЗЧИКА_ФЛ" << "10.04.2010" << "10.04.2010";
     row("customer person: issued by") << P << P << false << "customerPeople/docGov" << "ОВД г. Тулы" << "ДОКУМЕНТ_ЗАКАЗЧИКА_ФЛ_ВЫДАН" << "ОВД г. Тулы" << "ОВД г. Тулы";
     // Owner
     row("owner is the customer") << P << P << false << "ownerIsCustomer" << "" << "СОБСТВЕННИК_ЯВЛЯЕТСЯ_ЗАКАЗЧИКОМ" << "Да" << "true";
@@ -172,6 +174,7 @@ void TestCustomerOwnerPages::fieldToTag_data()
     row("reason: back to the agreement") << P << P << true << "evalReasonIsAgree" << "" << "ДОКУМЕНТ-ОСНОВАНИЯ_ЗАКАЗА-ОПРЕДЕЛЕНИЕ" << "Нет" << "true";
     row("reason document") << P << P << true << "evalReasonDoc" << "Заявка № 17" << "ДОКУМЕНТ-ОСНОВАНИЕ_ЗАКАЗА" << "Заявка № 17" << "Заявка № 17";
     row("reason document date") << P << P << true << "evalReasonDocDate" << "12022024" << "ДАТА_ДОКУМЕНТ-ОСНОВАНИЯ_ЗАКАЗА" << "12.02.2024" << "12.02.2024";
+    row("reason document date, dots") << P << P << true << "evalReasonDocDate" << "12.02.2024" << "ДАТА_ДОКУМЕНТ-ОСНОВАНИЯ_ЗАКАЗА" << "12.02.2024" << "12.02.2024";
     row("owner org: name") << P << O << false << "ownerOrg/orgName" << "Василёк" << "НАИМЕНОВАНИЕ_КОМПАНИИ_СОБСТВЕННИКА_ЮЛ" << "Василёк" << "Василёк";
     row("owner org: phone") << P << O << false << "ownerOrg/phone" << "+7 865 200-00-00" << "ТЕЛЕФОН_СОБСТВЕННИКА_ЮЛ" << "+7 865 200-00-00" << "+7 865 200-00-00";
     row("owner org: account") << P << O << false << "ownerOrg/account" << "40702810160000000003" << "РАСЧЕТНЫЙ_СЧЕТ_СОБСТВЕННИКА_ЮЛ" << "40702810160000000003" << "40702810160000000003";

@@ -151,6 +151,8 @@ void TestVehiclePage::fieldToTag_data()
                                   << "77 УА 123456" << "77 УА 123456";
     QTest::newRow("registration date") << "vehicleRegistrationDate" << "enter" << "05032015"
                                        << "ДАТА_СВИДЕТЕЛЬСТВА_О_РЕГИСТРАЦИИ" << "05.03.2015" << "05.03.2015";
+    QTest::newRow("registration date, dots") << "vehicleRegistrationDate" << "enter" << "05.03.2015"
+                                             << "ДАТА_СВИДЕТЕЛЬСТВА_О_РЕГИСТРАЦИИ" << "05.03.2015" << "05.03.2015";
     QTest::newRow("passport") << "vehiclePassport" << "enter" << "63 МР 654321" << "ПТС" << "63 МР 654321"
                               << "63 МР 654321";
     QTest::newRow("passport date") << "vehiclePassportDate" << "enter" << "01022014" << "ДАТА_ПТС" << "01.02.2014"
@@ -162,6 +164,8 @@ void TestVehiclePage::fieldToTag_data()
                          << "XTA21070012345678";
     QTest::newRow("build date") << "vehicleBuildDate" << "enter" << "01122010" << "ДАТА_ВЫПУСКА_ТС" << "01.12.2010"
                                 << "01.12.2010";
+    QTest::newRow("build date, short parts") << "vehicleBuildDate" << "enter" << "1.12.2010" << "ДАТА_ВЫПУСКА_ТС"
+                                             << "01.12.2010" << "01.12.2010";
     QTest::newRow("engine") << "vehicleEngine" << "enter" << "21067-1234" << "НОМЕР_ДВИГАТЕЛЯ" << "21067-1234"
                             << "21067-1234";
     QTest::newRow("engine model") << "vehicleEngineModel" << "enter" << "ВАЗ-21067" << "МОДЕЛЬ_ДВИГАТЕЛЯ"
@@ -186,6 +190,8 @@ void TestVehiclePage::fieldToTag_data()
                                             << "НОМЕР_АКТА_ОСМОТРА" << "12/2024" << "12/2024";
     QTest::newRow("inspection date") << "inspectionCertificateDate" << "enter" << "10012020" << "ДАТА_АКТА_ОСМОТРА"
                                      << "10.01.2020" << "10.01.2020";
+    QTest::newRow("inspection date, dots") << "inspectionCertificateDate" << "enter" << "10.01.2020"
+                                           << "ДАТА_АКТА_ОСМОТРА" << "10.01.2020" << "10.01.2020";
     QTest::newRow("inspection result") << "inspectionResult" << "enter" << "вмятина" << "ПРИ_ОСМОТРЕ_ТС_ОБНАРУЖЕНО"
                                        << "вмятина" << "вмятина";
     QTest::newRow("technical state") << "inspectionTechnicalState" << "enter" << "хорошее" << "СОСТОЯНИЕ_ТС"
@@ -202,6 +208,8 @@ void TestVehiclePage::fieldToTag_data()
                                         << "ОСНОВАНИЕ_БАЛАНСОВОЙ_СТОИМОСТИ_ТС" << "ОС-1" << "ОС-1";
     QTest::newRow("inventory document date") << "vehicleInventoryDocumentDate" << "enter" << "05062019"
                                              << "ДАТА_БАЛАНСОВОЙ_СТОИМОСТИ_ТС" << "05.06.2019" << "05.06.2019";
+    QTest::newRow("inventory document date, dots") << "vehicleInventoryDocumentDate" << "enter" << "05.06.2019"
+                                                   << "ДАТА_БАЛАНСОВОЙ_СТОИМОСТИ_ТС" << "05.06.2019" << "05.06.2019";
     QTest::newRow("other facts") << "vehicleOtherFacts" << "enter" << "Был в ДТП" << "ДРУГИЕ_ФАКТОРЫ_ТС"
                                  << "Был в ДТП" << "Был в ДТП";
 }
@@ -291,6 +299,12 @@ void TestVehiclePage::conversions_data()
                                             << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "12345678.09" << "12345678.09";
         QTest::newRow(l + " money letters") << locale << "vehicleInventoryCost" << "много"
                                             << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "" << "";
+        QTest::newRow(l + " money groups") << locale << "vehicleInventoryCost" << "1 500 000,50"
+                                           << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "1500000.50" << "1500000.50";
+        QTest::newRow(l + " money with the currency") << locale << "vehicleInventoryCost" << "1 500 руб."
+                                                      << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "1500" << "1500";
+        QTest::newRow(l + " money negative") << locale << "vehicleInventoryCost" << "-1500"
+                                             << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "1500" << "1500";
         QTest::newRow(l + " power point") << locale << "vehiclePower" << "75.5" << "МОЩНОСТЬ_КВТ" << "75.5"
                                           << "75.5";
         QTest::newRow(l + " power letters") << locale << "vehiclePower" << "сто" << "МОЩНОСТЬ_КВТ" << "" << "";

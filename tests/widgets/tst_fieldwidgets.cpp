@@ -1,5 +1,6 @@
 #include "checkboxwidget.h"
 #include "dateeditwidget.h"
+#include "moneyvalidator.h"
 #include "plaintexteditwidget.h"
 #include "popupanswerer.h"
 #include "qcomboboxnowheel.h"
@@ -9,11 +10,13 @@
 #include "widgetutils.h"
 
 #include "base/informer.h"
+#include "base/money.h"
 #include "base/real.h"
 #include "catalog/simplevalcatalog.h"
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -61,6 +64,17 @@ void typeDate(DateEditWidget& edit, const QString& text)
     QTest::keyClick(&edit, Qt::Key_Return);
 }
 
+// Types over the whole field as a person does: a click into its text,
+// everything selected, the text typed, and Tab to leave the field.
+void typeOver(DateEditWidget& edit, const QString& text)
+{
+    QLineEdit* line = edit.findChild<QLineEdit*>();
+    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(6, line->height() / 2));
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&edit, text);
+    QTest::keyClick(&edit, Qt::Key_Tab);
+}
+
 bool sendWheel(QWidget* target)
 {
     const QPoint pos = target->rect().center();
@@ -85,9 +99,18 @@ private slots:
     void datePastTypedIntoEmptyField_data();
     void datePastTypedIntoEmptyField();
     void dateTypedAfterTodayIsLimited();
+    void dateTypedAsPeopleType_data();
+    void dateTypedAsPeopleType();
+    void dateBadTypedRefused_data();
+    void dateBadTypedRefused();
+    void dateFloorHeld();
     void dateNotStepped();
     void dateCalendarOpensOnClick_data();
     void dateCalendarOpensOnClick();
+    void dateCalendarHeaderShown();
+
+    void moneyTypedOrPasted_data();
+    void moneyTypedOrPasted();
 
     void flagsRaisedByCodeAndUser();
     void comboIgnoresWheel();
@@ -255,6 +278,116 @@ void TestFieldWidgets::dateTypedAfterTodayIsLimited()
     QVERIFY2(edit->getDate(out) <= QDate::currentDate(), qPrintable(out.toString()));
 }
 
+void TestFieldWidgets::dateTypedAsPeopleType_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("expected");
+
+    const QDate filled(2019, 4, 12);
+    QTest::newRow("empty, dots") << QDate() << "15.03.2015" << QDate(2015, 3, 15);
+    QTest::newRow("empty, digits") << QDate() << "15032015" << QDate(2015, 3, 15);
+    QTest::newRow("empty, last day of a month") << QDate() << "31.01.2011" << QDate(2011, 1, 31);
+    QTest::newRow("filled, dots") << filled << "15.03.2015" << QDate(2015, 3, 15);
+    QTest::newRow("filled, digits") << filled << "15032015" << QDate(2015, 3, 15);
+    QTest::newRow("filled, single-digit day and month") << filled << "5.3.2015" << QDate(2015, 3, 5);
+    QTest::newRow("filled, 29 February") << filled << "29.02.2016" << QDate(2016, 2, 29);
+}
+
+// A date typed over the whole field, with or without the dots, is the date
+// the field then holds.
+void TestFieldWidgets::dateTypedAsPeopleType()
+{
+    QFETCH(QDate, start);
+    QFETCH(QString, typed);
+    QFETCH(QDate, expected);
+
+    WidgetTesting::Hosted<DateEditWidget> host;
+    QVERIFY(WidgetTesting::showActive(host.window));
+    DateEditWidget* edit = host.widget;
+    edit->setDate(start);
+    typeOver(*edit, typed);
+    QDate out;
+    QCOMPARE(edit->getDate(out), expected);
+    QCOMPARE(shownText(*edit), expected.toString(QStringLiteral("dd.MM.yyyy")));
+    QVERIFY(edit->isModified());
+    QVERIFY(!edit->property("refused").toBool());
+}
+
+void TestFieldWidgets::dateBadTypedRefused_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QString>("typed");
+
+    const QDate filled(2019, 4, 12);
+    QTest::newRow("empty, day and month") << QDate() << "15.03";
+    QTest::newRow("filled, day and month") << filled << "15.03";
+    QTest::newRow("filled, year cut short") << filled << "150320";
+    QTest::newRow("empty, 31 February") << QDate() << "31.02.2015";
+    QTest::newRow("filled, 29 February of a common year") << filled << "29.02.2015";
+    QTest::newRow("filled, month 13") << filled << "15.13.2015";
+    QTest::newRow("empty, day 32") << QDate() << "32.01.2015";
+}
+
+// A partial or impossible date is not taken: the field keeps the date it had
+// (or stays empty) and shows a red frame until a date is given.
+void TestFieldWidgets::dateBadTypedRefused()
+{
+    QFETCH(QDate, start);
+    QFETCH(QString, typed);
+
+    WidgetTesting::Hosted<DateEditWidget> host;
+    QVERIFY(WidgetTesting::showActive(host.window));
+    DateEditWidget* edit = host.widget;
+    edit->setStyleSheet(QStringLiteral("background-color: rgb(255, 224, 190);"));
+    edit->setDate(start);
+    typeOver(*edit, typed);
+    QDate out;
+    QCOMPARE(edit->getDate(out), start);
+    QVERIFY2(!edit->isModified(), qPrintable(shownText(*edit)));
+    QVERIFY(edit->property("refused").toBool());
+    QVERIFY2(edit->styleSheet().contains(QStringLiteral("red")), qPrintable(edit->styleSheet()));
+    QVERIFY(edit->styleSheet().contains(QStringLiteral("rgb(255, 224, 190)")));
+    QVERIFY2(!edit->hasFocus(), "the mark stays when the focus has left");
+
+    typeOver(*edit, QStringLiteral("01.12.2020"));
+    QCOMPARE(edit->getDate(out), QDate(2020, 12, 1));
+    QVERIFY(!edit->property("refused").toBool());
+    QCOMPARE(edit->styleSheet(), QStringLiteral("background-color: rgb(255, 224, 190);"));
+}
+
+// A date before the floor is neither typed nor set nor picked, and the floor
+// outlasts the dates the program sets.
+void TestFieldWidgets::dateFloorHeld()
+{
+    WidgetTesting::Hosted<DateEditWidget> host;
+    QVERIFY(WidgetTesting::showActive(host.window));
+    DateEditWidget* edit = host.widget;
+    const QDate floor(2024, 3, 1);
+    edit->setDate(QDate(2024, 2, 10));
+    edit->setFloor(floor);
+    QDate out;
+    QCOMPARE(edit->getDate(out), floor);
+
+    edit->setDate(QDate(2024, 3, 15));
+    edit->setDate(QDate());
+    edit->setDate(QDate(2024, 2, 20));
+    QCOMPARE(edit->getDate(out), floor);
+    QVERIFY(!edit->isModified());
+
+    edit->setDate(QDate(2024, 3, 15));
+    typeOver(*edit, QStringLiteral("20.02.2024"));
+    QVERIFY2(edit->getDate(out) >= floor, qPrintable(out.toString()));
+    typeOver(*edit, QStringLiteral("20022024"));
+    QVERIFY2(edit->getDate(out) >= floor, qPrintable(out.toString()));
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 4, edit->height() / 2));
+    QCalendarWidget* calendar = edit->findChild<QCalendarWidget*>();
+    QVERIFY(calendar);
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(calendar->minimumDate(), floor);
+    calendar->window()->close();
+}
+
 void TestFieldWidgets::dateNotStepped()
 {
     QWidget window;
@@ -299,12 +432,122 @@ void TestFieldWidgets::dateCalendarOpensOnClick()
     QVERIFY(calendar);
     QTRY_VERIFY(calendar->isVisible());
     QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
-    QCOMPARE(calendar->styleSheet(), QStringLiteral("background-color: palette(base);"));
+    QVERIFY(calendar->styleSheet().contains(QStringLiteral("background-color: palette(base);")));
     QCOMPARE(calendar->yearShown(), page.year());
     QCOMPARE(calendar->monthShown(), page.month());
     QCOMPARE(calendar->maximumDate(), edit->maximumDate());
     QCOMPARE(calendar, edit->calendarWidget());
     calendar->window()->close();
+}
+
+// The calendar's header names the month and the year legibly: its buttons'
+// text stands out from their background.
+void TestFieldWidgets::dateCalendarHeaderShown()
+{
+    QWidget window;
+    DateEditWidget* edit = new DateEditWidget(&window);
+    edit->setDate(QDate(2015, 6, 30));
+    QVERIFY(WidgetTesting::showActive(window));
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 4, edit->height() / 2));
+    QCalendarWidget* calendar = edit->findChild<QCalendarWidget*>();
+    QVERIFY(calendar);
+    QTRY_VERIFY(calendar->isVisible());
+
+    for (const char* name : { "qt_calendar_monthbutton", "qt_calendar_yearbutton" }) {
+        QWidget* button = calendar->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(button && button->isVisible(), name);
+        const QImage image = button->grab().toImage();
+        QMap<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                ++counts[image.pixel(x, y)];
+        }
+        QRgb background = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > counts.value(background))
+                background = it.key();
+        }
+        int contrasting = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (qAbs(qGray(it.key()) - qGray(background)) > 80)
+                contrasting += it.value();
+        }
+        QVERIFY2(contrasting > 10, name);
+    }
+    QCOMPARE(calendar->monthShown(), 6);
+    QCOMPARE(calendar->yearShown(), 2015);
+    calendar->window()->close();
+}
+
+void TestFieldWidgets::moneyTypedOrPasted_data()
+{
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    // In kopecks; -1 for no amount.
+    QTest::addColumn<qint64>("kopecks");
+
+    const QString nbsp(QChar(0x00A0));
+    QTest::newRow("groups typed as spaces") << false << false << "1 250 000,50" << "1 250 000,50"
+                                            << qint64(125000050);
+    QTest::newRow("the locale's groups") << false << false << "1" + nbsp + "250,5"
+                                         << "1" + nbsp + "250,5" << qint64(125050);
+    QTest::newRow("a point for kopecks") << false << false << "1250000.05" << "1250000.05"
+                                         << qint64(125000005);
+    QTest::newRow("words") << false << false << "пять тысяч" << "" << qint64(-1);
+    QTest::newRow("currency after the amount")
+        << false << false << "1 250 000,50 руб." << "1 250 000,50" << qint64(125000050);
+    QTest::newRow("a third kopeck digit") << false << false << "12,345" << "12,34" << qint64(1234);
+    QTest::newRow("two decimal separators") << false << false << "12,3,4" << "12,34" << qint64(1234);
+    QTest::newRow("minus where amounts are positive") << false << false << "-500" << "500"
+                                                      << qint64(50000);
+    QTest::newRow("minus where it means something") << true << false << "-500" << "-500"
+                                                    << qint64(-50000);
+    QTest::newRow("more rubles than an amount holds")
+        << false << false << "99999999999" << "999999999" << qint64(99999999900);
+    QTest::newRow("pasted with the currency") << false << true << "1 250 000,50 руб." << ""
+                                              << qint64(-1);
+    QTest::newRow("pasted amount") << false << true << "1 250 000,50" << "1 250 000,50"
+                                   << qint64(125000050);
+}
+
+// A money field takes what reads as an amount, as it is typed or pasted, and
+// nothing else: what it shows is the amount read from it.
+void TestFieldWidgets::moneyTypedOrPasted()
+{
+    QFETCH(bool, negative);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(qint64, kopecks);
+
+    WidgetTesting::Hosted<QLineEdit> host;
+    QLineEdit* field = host.widget;
+    MoneyValidator::install(*field, negative ? MoneyValidator::Signed : MoneyValidator::Positive);
+    QVERIFY(WidgetTesting::showActive(host.window));
+    field->setFocus();
+    if (paste) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        for (const QChar c : input) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(field, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(field->text(), shown);
+    Money amount;
+    MoneyValidator::read(field->text(), amount);
+    if (kopecks == -1) {
+        QVERIFY2(amount.isNull(), qPrintable(field->text()));
+    } else {
+        QVERIFY(!amount.isNull());
+        QCOMPARE(qint64(amount.getRubles() * 100 + (amount.getRubles() < 0 ? -0.5 : 0.5)), kopecks);
+    }
 }
 
 void TestFieldWidgets::flagsRaisedByCodeAndUser()

@@ -1,0 +1,130 @@
+#include "moneyvalidator.h"
+
+#include "base/money.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+namespace {
+
+// The text in the plain form the money text reads ("-1250000.5"), and how
+// far the text got.
+struct Reading {
+    QValidator::State state = QValidator::Invalid;
+    QString plain;
+};
+
+// A point and a comma always part rubles from kopecks, as the money text
+// reads them; so a locale that groups with either groups with spaces here.
+bool isDecimal(QChar c, const QLocale& locale)
+{
+    return c == locale.decimalPoint() || c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
+bool isGroup(QChar c, const QLocale& locale)
+{
+    if (isDecimal(c, locale))
+        return false;
+    return c == locale.groupSeparator() || c == QLatin1Char(' ') || c == QChar(0x00A0)
+        || c == QChar(0x202F);
+}
+
+bool isMinus(QChar c, const QLocale& locale)
+{
+    return c == QLatin1Char('-') || c == locale.negativeSign() || c == QChar(0x2212);
+}
+
+Reading readText(const QString& text, bool negative)
+{
+    const QLocale locale;
+    Reading r;
+    int i = 0;
+    if (i < text.size() && isMinus(text.at(i), locale)) {
+        if (!negative)
+            return r;
+        r.plain += QLatin1Char('-');
+        ++i;
+    }
+    int digits = 0;
+    bool afterGroup = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isDigit() && c.unicode() < 0x80) {
+            r.plain += c;
+            ++digits;
+            afterGroup = false;
+        } else if (isGroup(c, locale)) {
+            if (digits == 0 || afterGroup)
+                return r;
+            afterGroup = true;
+        } else if (isDecimal(c, locale)) {
+            break;
+        } else {
+            return r;
+        }
+    }
+    if (i < text.size()) {
+        // The decimal separator: rubles before it, at most two kopeck digits
+        // after it.
+        if (digits == 0 || afterGroup)
+            return r;
+        const QString kopecks = text.mid(i + 1);
+        if (kopecks.size() > 2)
+            return r;
+        for (const QChar c : kopecks) {
+            if (!c.isDigit() || c.unicode() >= 0x80)
+                return r;
+        }
+        if (!kopecks.isEmpty())
+            r.plain += QLatin1Char('.') + kopecks;
+    }
+    if (digits == 0) {
+        r.state = r.plain.isEmpty() ? QValidator::Acceptable : QValidator::Intermediate;
+        return r;
+    }
+    // Too many rubles for an amount.
+    bool ok = false;
+    Money amount;
+    Money::fromString(amount, r.plain, Money::SIMPLEDIGITAL, &ok);
+    if (!ok)
+        return r;
+    // A separator at the end reads as nothing more: the text is taken as it
+    // stands (a line edit's fixup would forget that the user changed it).
+    r.state = QValidator::Acceptable;
+    return r;
+}
+
+} // namespace
+
+MoneyValidator::MoneyValidator(Sign sign, QObject* parent)
+    : QValidator(parent)
+    , sign(sign)
+{
+}
+
+MoneyValidator* MoneyValidator::install(QLineEdit& field, Sign sign)
+{
+    MoneyValidator* validator = new MoneyValidator(sign, &field);
+    field.setValidator(validator);
+    return validator;
+}
+
+Money& MoneyValidator::read(const QString& text, Money& retval)
+{
+    const Reading r = readText(text, true);
+    retval.letNull();
+    if (r.state == QValidator::Acceptable && !r.plain.isEmpty())
+        Money::fromString(retval, r.plain, Money::SIMPLEDIGITAL, nullptr);
+    return retval;
+}
+
+QValidator::State MoneyValidator::validate(QString& input, int&) const
+{
+    return readText(input, sign == Signed).state;
+}
+
+void MoneyValidator::fixup(QString& input) const
+{
+    if (readText(input, sign == Signed).state == QValidator::Intermediate)
+        input.clear();
+}
