@@ -23,7 +23,7 @@
     <name>PeopleCatalogSource</name>
     <message>
         <source>Peoples</source>
-        <translation>Оценщики</translation>
+        <translation>Виды документов</translation>
     </message>
 </context>
 <context>
