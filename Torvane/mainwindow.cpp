@@ -135,6 +135,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->mainToolBar->addSeparator();
     ui->mainToolBar->addAction(ui->actionOptions);
 
+    connect(tlM, &TemplatesListModel::loadEnded, this, &MainWindow::then_templatesList_loaded);
     connect(&batch, &TemplatesToDocumentsBatch::progress, this,
         &MainWindow::on_batchGenerate_progressed);
     connect(&batch, qOverload<>(&TemplatesToDocumentsBatch::done), this,

@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>TemplatesList</name>
+    <message>
+        <source>The templates list could not be fetched from the server %1: %2</source>
+        <translation>Не удалось получить список шаблонов с сервера %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TemplateToDocument</name>
     <message>
         <source>Unable to get metatag list</source>
