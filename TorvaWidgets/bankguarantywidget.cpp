@@ -5,6 +5,7 @@
 #include "fieldaccess.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 
 BankGuarantyWidget::BankGuarantyWidget(QWidget* parent)
     : QWidget(parent)
@@ -83,13 +84,13 @@ int BankGuarantyWidget::getLimit() const
 
 void BankGuarantyWidget::setLimit(const Money& value)
 {
-    QString text;
-    ui->guarantyLimit->setText(value.toString(text, Money::SIMPLEDIGITAL));
+    ui->guarantyLimit->setText(NumberText::money(value));
 }
 
 Money& BankGuarantyWidget::getLimit(Money& retval) const
 {
-    return Money::fromString(retval, ui->guarantyLimit->text(), Money::SIMPLEDIGITAL, nullptr);
+    retval = NumberText::toMoney(ui->guarantyLimit->text());
+    return retval;
 }
 
 void BankGuarantyWidget::setAdditionalResponsibility(bool flag)

@@ -26,6 +26,7 @@
 #include "vehiclemodelwindow.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 #include "catalog/download/bankcatalogsourcerbc.h"
 #include "catalog/download/peoplecatalogsource.h"
 #include "catalog/download/vehiclecatalogsource.h"
@@ -330,9 +331,7 @@ void MainWindow::on_actionCalculation_triggered()
     readInputFields();
     Money cost;
     ___tv->getHarmonization().getCost(cost);
-    QString text;
-    cost.toString(text, Money::SIMPLEDIGITAL);
-    ui->costHarmonized->setText(text);
+    ui->costHarmonized->setText(NumberText::money(cost));
 }
 
 void MainWindow::on_actionExit_triggered()

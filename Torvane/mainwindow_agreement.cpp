@@ -8,6 +8,7 @@
 #include "plaintexteditwidget.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 #include "evaluation/agreement.h"
 #include "evaluation/evaluationjob.h"
 #include "evaluation/torvane.h"
@@ -42,7 +43,7 @@ void MainWindow::fillAgreement()
     ui->agreeDate->setModified(false);
     ui->agreeLocation->setText(agreement.getLocation(text));
     ui->agreeLocation->setModified(false);
-    ui->agreeAmount->setText(agreement.getAmount(amount).toString(text, Money::SIMPLEDIGITAL));
+    ui->agreeAmount->setText(NumberText::money(agreement.getAmount(amount)));
     ui->agreeAmount->setModified(false);
 
     // The BIC first: a new BIC empties the bank name.
@@ -67,8 +68,7 @@ void MainWindow::readAgreement()
     agreement.setNumber(ui->agreeNumber->text());
     agreement.setDate(ui->agreeDate->getDate(date));
     agreement.setLocation(ui->agreeLocation->text());
-    Money::fromString(amount, ui->agreeAmount->text(), Money::SIMPLEDIGITAL, nullptr);
-    agreement.setAmount(amount);
+    agreement.setAmount(NumberText::toMoney(ui->agreeAmount->text()));
 
     BankGuaranty& guaranty = agreement.getBankGuaranty();
     guaranty.setBIC(ui->bankGuaranty->getBIC(text));
