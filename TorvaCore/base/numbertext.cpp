@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QRegExp>
+#include <QStringList>
 
 namespace {
 
@@ -56,19 +57,51 @@ QString NumberText::integer(int value)
     return value == -1 ? QString() : QLocale().toString(value);
 }
 
-// The simple digital form first; failing that the locale form, its group
-// separators and any blanks taken out.
+// Whether the whole-rubles part is digit groups of the locale: one to three
+// digits, then groups of three, each after the separator.
+static bool isGrouped(const QString& whole, QChar separator)
+{
+    const QStringList groups = whole.split(separator);
+    if (groups.size() < 2)
+        return false;
+    for (int i = 0; i < groups.size(); ++i) {
+        const QString& group = groups.at(i);
+        const int digits
+            = i == 0 && group.startsWith(QLatin1Char('-')) ? group.size() - 1 : group.size();
+        if (i == 0 ? digits < 1 || digits > 3 : digits != 3)
+            return false;
+    }
+    return true;
+}
+
+// The locale form when the text is grouped as the locale groups (so that
+// "1.500" is fifteen hundred where a point separates the groups); else the
+// simple digital form, which takes a point or a comma; else the locale's
+// decimal separator. Blanks between the groups are taken out first.
 Money NumberText::toMoney(const QString& text, bool* ok)
 {
     Money value;
     bool parsed = false;
-    Money::fromString(value, text, Money::SIMPLEDIGITAL, &parsed);
-    if (!parsed && !text.isEmpty()) {
-        const QLocale locale;
-        QString plain = withoutBlanks(text);
-        plain.remove(locale.groupSeparator());
-        plain.replace(locale.negativeSign(), QLatin1Char('-'));
-        plain.replace(locale.decimalPoint(), QLatin1Char('.'));
+    const QLocale locale;
+    QString plain = withoutBlanks(text);
+    plain.replace(locale.negativeSign(), QLatin1Char('-'));
+    const QChar group = locale.groupSeparator();
+    const QChar point = locale.decimalPoint();
+    if (!group.isSpace() && group != point && plain.contains(group)) {
+        const int decimals = plain.lastIndexOf(point);
+        const QString whole = decimals < 0 ? plain : plain.left(decimals);
+        if (isGrouped(whole, group)) {
+            QString ungrouped = whole;
+            ungrouped.remove(group);
+            if (decimals >= 0)
+                ungrouped += QLatin1Char('.') + plain.mid(decimals + 1);
+            Money::fromString(value, ungrouped, Money::SIMPLEDIGITAL, &parsed);
+        }
+    }
+    if (!parsed)
+        Money::fromString(value, text, Money::SIMPLEDIGITAL, &parsed);
+    if (!parsed && !plain.isEmpty()) {
+        plain.replace(point, QLatin1Char('.'));
         Money::fromString(value, plain, Money::SIMPLEDIGITAL, &parsed);
     }
     setOk(ok, parsed);

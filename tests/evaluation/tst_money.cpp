@@ -272,6 +272,7 @@ void TestMoney::localeForm_data()
     QTest::newRow("ru: negative") << "ru_RU" << kop(-150000) << "-1" + nbsp + "500";
     QTest::newRow("ru: null") << "ru_RU" << Money() << "";
     QTest::newRow("en: grouped") << "en_US" << kop(105000050) << "1,050,000.50";
+    QTest::newRow("de: grouped") << "de_DE" << kop(150000) << "1.500";
 }
 
 // The screen's form of an amount follows the user's locale; the file's form
@@ -311,6 +312,10 @@ void TestMoney::readsLocaleForm_data()
     QTest::newRow("ru: a unit after it") << "ru_RU" << QString::fromUtf8("1 250 000,50 руб.") << Money();
     QTest::newRow("ru: empty") << "ru_RU" << "" << Money();
     QTest::newRow("en: grouped") << "en_US" << "1,050,000.50" << kop(105000050);
+    QTest::newRow("en: a comma as decimal separator") << "en_US" << "1,5" << kop(150);
+    QTest::newRow("de: a point between the groups") << "de_DE" << "1.500" << kop(150000);
+    QTest::newRow("de: groups and kopecks") << "de_DE" << "1.050.000,50" << kop(105000050);
+    QTest::newRow("de: a point as decimal separator") << "de_DE" << "1.50" << kop(150);
 }
 
 void TestMoney::readsLocaleForm()
