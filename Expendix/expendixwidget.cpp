@@ -13,7 +13,7 @@
 #include "base/informer.h"
 #include "base/money.h"
 #include "base/real.h"
-#include "base/tagutils.h"
+#include "base/numbertext.h"
 #include "checkboxwidget.h"
 #include "dateeditwidget.h"
 #include "fieldcompletermodel.h"
@@ -52,37 +52,32 @@ private:
 
 QString moneyText(const Money& value)
 {
-    QString text;
-    return TagUtils::processMoney(value, text);
+    return NumberText::money(value);
 }
 
 QString realText(const Real& value)
 {
-    QString text;
-    return TagUtils::processReal(value, text);
+    return NumberText::real(value);
 }
 
 QString intText(int value)
 {
-    QString text;
-    return TagUtils::processInt(value, text);
+    return NumberText::integer(value);
 }
 
 Money moneyOf(const QLineEdit* field)
 {
-    Money value;
-    return MoneyValidator::read(field->text(), value);
+    return NumberText::toMoney(field->text());
 }
 
 Real realOf(const QLineEdit* field)
 {
-    Real value;
-    return TagUtils::parseReal(field->text(), nullptr, value);
+    return NumberText::toReal(field->text());
 }
 
 int intOf(const QLineEdit* field)
 {
-    return TagUtils::parseInt(field->text(), nullptr);
+    return NumberText::toInteger(field->text());
 }
 
 QDate dateOf(const DateEditWidget* field)

@@ -6,6 +6,7 @@
 #include "moneyvalidator.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 
 BankGuarantyWidget::BankGuarantyWidget(QWidget* parent)
     : QWidget(parent)
@@ -85,13 +86,13 @@ int BankGuarantyWidget::getLimit() const
 
 void BankGuarantyWidget::setLimit(const Money& value)
 {
-    QString text;
-    ui->guarantyLimit->setText(value.toString(text, Money::SIMPLEDIGITAL));
+    ui->guarantyLimit->setText(NumberText::money(value));
 }
 
 Money& BankGuarantyWidget::getLimit(Money& retval) const
 {
-    return MoneyValidator::read(ui->guarantyLimit->text(), retval);
+    retval = NumberText::toMoney(ui->guarantyLimit->text());
+    return retval;
 }
 
 void BankGuarantyWidget::setAdditionalResponsibility(bool flag)

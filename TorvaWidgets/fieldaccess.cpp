@@ -1,19 +1,19 @@
 #include "fieldaccess.h"
 
+#include "base/numbertext.h"
+
 #include <QLineEdit>
 
 namespace FieldAccess {
 
 void setNumber(QLineEdit& field, int value)
 {
-    field.setText(value == -1 ? QString() : QString::number(value));
+    field.setText(NumberText::integer(value));
 }
 
 int number(const QLineEdit& field)
 {
-    bool ok = false;
-    const int value = field.text().toInt(&ok, 10);
-    return ok ? value : -1;
+    return NumberText::toInteger(field.text());
 }
 
 } // namespace FieldAccess

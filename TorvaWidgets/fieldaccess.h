@@ -5,9 +5,10 @@ class QLineEdit;
 // Whole numbers in free-text fields, as the pages show and read them.
 namespace FieldAccess {
 
-// -1 empties the field; any other value is shown in decimal.
+// -1 empties the field; any other value is shown in the user's locale.
 void setNumber(QLineEdit& field, int value);
-// The text as a base-10 integer; -1 when it is empty or not a whole number.
+// The text as a whole number, in the user's locale or plain; -1 when it is
+// empty or not a whole number.
 int number(const QLineEdit& field);
 
 } // namespace FieldAccess

@@ -14,19 +14,26 @@ struct Reading {
     QString plain;
 };
 
-// A point and a comma always part rubles from kopecks, as the money text
-// reads them; so a locale that groups with either groups with spaces here.
+// The locale's group separator, where the locale shows groups at all.
+bool isLocaleGroup(QChar c, const QLocale& locale)
+{
+    return c == locale.groupSeparator() && !(locale.numberOptions() & QLocale::OmitGroupSeparator);
+}
+
+// A point and a comma part rubles from kopecks, as the money text reads them,
+// unless the locale groups with that sign.
 bool isDecimal(QChar c, const QLocale& locale)
 {
-    return c == locale.decimalPoint() || c == QLatin1Char('.') || c == QLatin1Char(',');
+    if (c == locale.decimalPoint())
+        return true;
+    return (c == QLatin1Char('.') || c == QLatin1Char(',')) && !isLocaleGroup(c, locale);
 }
 
 bool isGroup(QChar c, const QLocale& locale)
 {
     if (isDecimal(c, locale))
         return false;
-    return c == locale.groupSeparator() || c == QLatin1Char(' ') || c == QChar(0x00A0)
-        || c == QChar(0x202F);
+    return isLocaleGroup(c, locale) || c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
 bool isMinus(QChar c, const QLocale& locale)
@@ -107,15 +114,6 @@ MoneyValidator* MoneyValidator::install(QLineEdit& field, Sign sign)
     MoneyValidator* validator = new MoneyValidator(sign, &field);
     field.setValidator(validator);
     return validator;
-}
-
-Money& MoneyValidator::read(const QString& text, Money& retval)
-{
-    const Reading r = readText(text, true);
-    retval.letNull();
-    if (r.state == QValidator::Acceptable && !r.plain.isEmpty())
-        Money::fromString(retval, r.plain, Money::SIMPLEDIGITAL, nullptr);
-    return retval;
 }
 
 QValidator::State MoneyValidator::validate(QString& input, int&) const

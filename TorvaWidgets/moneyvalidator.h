@@ -4,16 +4,15 @@
 
 #include <QValidator>
 
-class Money;
 class QLineEdit;
 
 // Lets a line edit hold only what reads as an amount of money, as it is
 // typed or pasted: digits, with group separators between them (the locale's,
 // or a plain or no-break space, as people type them), one decimal separator
-// (the locale's, a point or a comma, which never group here) followed by at
-// most two kopeck digits,
-// and a leading minus sign where a negative amount is meaningful. What the
-// field shows is then what read gives.
+// (the locale's, or a point or a comma where the locale does not group with
+// it) followed by at most two kopeck digits, and a leading minus sign where a
+// negative amount is meaningful. What the field shows is then what
+// NumberText::toMoney reads.
 class KELMORAW_EXPORT MoneyValidator : public QValidator {
     Q_OBJECT
 
@@ -24,10 +23,6 @@ public:
 
     // Installs a validator on the field, owned by it.
     static MoneyValidator* install(QLineEdit& field, Sign sign = Positive);
-    // The amount the text shows; null when the text is empty or is not an
-    // amount. A separator at the end adds nothing.
-    static Money& read(const QString& text, Money& retval);
-
     State validate(QString& input, int& pos) const override;
     // Empties a lone minus sign.
     void fixup(QString& input) const override;

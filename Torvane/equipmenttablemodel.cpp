@@ -1,6 +1,7 @@
 #include "equipmenttablemodel.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 #include "base/real.h"
 #include "base/torvaexception.h"
 #include "evaluation/torvane.h"
@@ -11,16 +12,13 @@ namespace {
 
 QString moneyText(const Money& amount)
 {
-    QString text;
-    return amount.toString(text, Money::SIMPLEDIGITAL);
+    return NumberText::money(amount);
 }
 
 Money moneyFrom(const QVariant& value)
 {
-    Money amount;
     // Text that does not parse leaves the amount null.
-    amount.fromString(value.toString(), Money::SIMPLEDIGITAL);
-    return amount;
+    return NumberText::toMoney(value.toString());
 }
 
 } // namespace
@@ -200,7 +198,7 @@ QVariant EquipmentTableModel::data(const QModelIndex& index, int role) const
         return moneyText(table.getCostOfWork(line, amount));
     if (column == cDD) {
         Real wear;
-        return table.getDeprecated(line, wear).toString(text, false);
+        return NumberText::real(table.getDeprecated(line, wear));
     }
     return QVariant();
 }
@@ -236,10 +234,7 @@ bool EquipmentTableModel::setData(const QModelIndex& index, const QVariant& valu
     else if (column == cW)
         table.setCostOfWork(line, moneyFrom(value));
     else if (column == cDD) {
-        Real wear;
-        bool ok = false;
-        wear.fromString(text, &ok);
-        table.setDeprecated(line, wear);
+        table.setDeprecated(line, NumberText::toReal(text));
     } else
         return false;
     modified = true;

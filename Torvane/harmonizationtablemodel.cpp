@@ -1,6 +1,7 @@
 #include "harmonizationtablemodel.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 #include "base/real.h"
 #include "base/torvaexception.h"
 #include "catalog/approachcatalog.h"
@@ -92,10 +93,10 @@ QVariant HarmonizationTableModel::data(const QModelIndex& index, int role) const
         return H().getApproachName(type, text);
     if (column == 1) {
         Money cost;
-        return H().getExpendix(type, cost).toString(text, Money::SIMPLEDIGITAL);
+        return NumberText::money(H().getExpendix(type, cost));
     }
     Real share;
-    return H().getApproachWeight(type, share).toString(text, false);
+    return H().getApproachWeight(type, share).toString(text, true);
 }
 
 QVariant HarmonizationTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -27,6 +27,7 @@
 #include "vehiclemodelwindow.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 #include "catalog/download/bankcatalogsourcerbc.h"
 #include "catalog/download/peoplecatalogsource.h"
 #include "catalog/download/vehiclecatalogsource.h"
@@ -140,6 +141,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->mainToolBar->addSeparator();
     ui->mainToolBar->addAction(ui->actionOptions);
 
+    connect(tlM, &TemplatesListModel::loadEnded, this, &MainWindow::then_templatesList_loaded);
     connect(&batch, &TemplatesToDocumentsBatch::progress, this,
         &MainWindow::on_batchGenerate_progressed);
     connect(&batch, qOverload<>(&TemplatesToDocumentsBatch::done), this,
@@ -334,9 +336,7 @@ void MainWindow::on_actionCalculation_triggered()
     readInputFields();
     Money cost;
     ___tv->getHarmonization().getCost(cost);
-    QString text;
-    cost.toString(text, Money::SIMPLEDIGITAL);
-    ui->costHarmonized->setText(text);
+    ui->costHarmonized->setText(NumberText::money(cost));
 }
 
 void MainWindow::on_actionExit_triggered()

@@ -139,6 +139,8 @@ private slots:
     // documents page
     void fillTemplatesList();
     void on_refreshTemplates_clicked();
+    // Says why a list the user asked for could not be had.
+    void then_templatesList_loaded(const QString& failure);
     void on_selTemplates_clicked();
     void on_unselTemplates_clicked();
     void on_openDocDirectory_clicked();
@@ -270,6 +272,9 @@ private:
     void showSaveError(const QString& fileName);
 
     // documents page
+    // Whether the templates list being loaded was asked for with the
+    // refresh button; a fill loads it without a word.
+    bool templatesRefreshAsked = false;
 
     // agreement and job
     // Proposes the deadline: the agreement date plus the configured days.

@@ -5,10 +5,10 @@
 
 #include "bankguarantywidget.h"
 #include "dateeditwidget.h"
-#include "moneyvalidator.h"
 #include "plaintexteditwidget.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 #include "evaluation/agreement.h"
 #include "evaluation/evaluationjob.h"
 #include "evaluation/torvane.h"
@@ -43,7 +43,7 @@ void MainWindow::fillAgreement()
     ui->agreeDate->setModified(false);
     ui->agreeLocation->setText(agreement.getLocation(text));
     ui->agreeLocation->setModified(false);
-    ui->agreeAmount->setText(agreement.getAmount(amount).toString(text, Money::SIMPLEDIGITAL));
+    ui->agreeAmount->setText(NumberText::money(agreement.getAmount(amount)));
     ui->agreeAmount->setModified(false);
 
     // The BIC first: a new BIC empties the bank name.
@@ -68,7 +68,7 @@ void MainWindow::readAgreement()
     agreement.setNumber(ui->agreeNumber->text());
     agreement.setDate(ui->agreeDate->getDate(date));
     agreement.setLocation(ui->agreeLocation->text());
-    agreement.setAmount(MoneyValidator::read(ui->agreeAmount->text(), amount));
+    agreement.setAmount(NumberText::toMoney(ui->agreeAmount->text()));
 
     BankGuaranty& guaranty = agreement.getBankGuaranty();
     guaranty.setBIC(ui->bankGuaranty->getBIC(text));

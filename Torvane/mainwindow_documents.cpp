@@ -17,13 +17,23 @@
 
 void MainWindow::fillTemplatesList()
 {
-    on_refreshTemplates_clicked();
+    templatesRefreshAsked = false;
+    tlM->loadTemplatesList(templatesDir);
     ui->progressBatchGenerate->hide();
 }
 
 void MainWindow::on_refreshTemplates_clicked()
 {
+    templatesRefreshAsked = true;
     tlM->loadTemplatesList(templatesDir);
+}
+
+void MainWindow::then_templatesList_loaded(const QString& failure)
+{
+    const bool asked = templatesRefreshAsked;
+    templatesRefreshAsked = false;
+    if (asked && !failure.isEmpty())
+        QMessageBox::warning(this, tr("Error"), failure, QMessageBox::Ok);
 }
 
 void MainWindow::on_selTemplates_clicked()
@@ -54,6 +64,15 @@ void MainWindow::on_changeDocDirectory_clicked()
 
 void MainWindow::on_buttonBatchGenerate_clicked()
 {
+    bool anyTicked = false;
+    for (int row = 0; row < tlM->countTemplates() && !anyTicked; ++row)
+        anyTicked = tlM->getTemplateList()->isSelected(row);
+    if (!anyTicked) {
+        QMessageBox::warning(this, tr("Warning"),
+            tr("No template is ticked: tick the templates to make the documents from."),
+            QMessageBox::Ok);
+        return;
+    }
     ui->buttonBatchGenerate->setEnabled(false);
     readInputFields();
     makeGraphics();

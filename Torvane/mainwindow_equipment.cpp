@@ -3,8 +3,8 @@
 #include "ui_mainwindow.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 #include "equipmenttablemodel.h"
-#include "moneyvalidator.h"
 #include "evaluation/torvane.h"
 #include "records/equipment.h"
 #include "records/equipmenttable.h"
@@ -18,7 +18,7 @@ void MainWindow::fillEquipment()
     Equipment& e = TV()->getEquipment();
     QString text;
     Money cost;
-    ui->repairAmount->setText(e.getRepairCost(cost).toString(text, Money::SIMPLEDIGITAL));
+    ui->repairAmount->setText(NumberText::money(e.getRepairCost(cost)));
     ui->repairSoft->setText(e.getRepairSoft(text));
     ui->repairSoftSerial->setText(e.getRepairSoftSerial(text));
     const std::pair<EquipmentTableModel*, QTableView*> tables[] = { { eqAddM, ui->tableAppendEquipment },
@@ -33,9 +33,7 @@ void MainWindow::fillEquipment()
 void MainWindow::readEquipment()
 {
     Equipment& e = TV()->getEquipment();
-    Money cost;
-    MoneyValidator::read(ui->repairAmount->text(), cost);
-    e.setRepairCost(cost);
+    e.setRepairCost(NumberText::toMoney(ui->repairAmount->text()));
     e.setRepairSoft(ui->repairSoft->text());
     e.setRepairSoftSerial(ui->repairSoftSerial->text());
 }

@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 #include "criteriontablemodel.h"
 #include "evaluation/evaluationjob.h"
 #include "evaluation/harmonization.h"
@@ -74,6 +75,5 @@ void MainWindow::on_harmonizedCost_changed()
     harmonizationM->refresh();
     fitColumns(ui->tableHarmonization);
     Money cost;
-    QString text;
-    ui->costHarmonized->setText(TV()->getHarmonization().getCost(cost).toString(text, Money::SIMPLEDIGITAL));
+    ui->costHarmonized->setText(NumberText::money(TV()->getHarmonization().getCost(cost)));
 }

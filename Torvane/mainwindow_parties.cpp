@@ -167,6 +167,8 @@ void MainWindow::on_ownerTab_currentChanged(int index)
         const customertype_t type = parseOwnerPage(index);
         owner.setType(type);
         ownerKindSwitched = true;
+        // The vehicle page's inventory data concern organisations only.
+        ui->inventoryGroup->setVisible(type == ORG);
     } else {
         selectOwnerPage(owner.getType());
     }

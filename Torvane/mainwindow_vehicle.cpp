@@ -3,8 +3,8 @@
 #include "ui_mainwindow.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 #include "base/real.h"
-#include "base/tagutils.h"
 #include "catalog/peopleidentdoccatalog.h"
 #include "catalog/vehiclebodytypecatalog.h"
 #include "catalog/vehiclebrandcatalog.h"
@@ -16,11 +16,11 @@
 #include "pagepeoplewidget.h"
 #include "records/vehicle.h"
 #include "records/vehicleowner.h"
-#include "moneyvalidator.h"
 #include "widgetutils.h"
 
 #include <TorvaLog/logger.h>
 
+#include <QLocale>
 #include <QMessageBox>
 
 #include <cmath>
@@ -29,40 +29,32 @@ namespace {
 
 QString intText(int value)
 {
-    return value < 0 ? QString() : QString::number(value);
+    return value < 0 ? QString() : NumberText::integer(value);
 }
 
 int intFrom(const QLineEdit* field)
 {
-    bool ok = false;
-    const int value = TagUtils::parseInt(field->text(), &ok);
-    return ok ? value : -1;
+    return NumberText::toInteger(field->text());
 }
 
 Real realFrom(const QLineEdit* field)
 {
-    Real value;
-    bool ok = false;
-    TagUtils::parseReal(field->text(), &ok, value);
-    return ok ? value : Real();
+    return NumberText::toReal(field->text());
 }
 
 QString realText(const Real& value)
 {
-    QString text;
-    return value.toString(text, false);
+    return NumberText::real(value);
 }
 
 QString moneyText(const Money& value)
 {
-    QString text;
-    return value.toString(text, Money::SIMPLEDIGITAL);
+    return NumberText::money(value);
 }
 
 Money moneyFrom(const QLineEdit* field)
 {
-    Money value;
-    return MoneyValidator::read(field->text(), value);
+    return NumberText::toMoney(field->text());
 }
 
 // A filtered catalog reloaded under the filter even when the filter stays.
@@ -333,9 +325,8 @@ void MainWindow::mirrorPower(const QString& text, QLineEdit* other, double facto
 {
     if (automated)
         return;
-    Real value;
     bool ok = false;
-    TagUtils::parseReal(text, &ok, value);
+    const Real value = NumberText::toReal(text, &ok);
     if (ok) {
         Real mirrored = value * Real(factor);
         mirrored.precision(2);
@@ -349,9 +340,9 @@ void MainWindow::mirrorMileage(const QString& text, QLineEdit* other, double fac
     if (automated)
         return;
     bool ok = false;
-    const int value = TagUtils::parseInt(text, &ok);
+    const int value = NumberText::toInteger(text, &ok);
     // std::llround rounds halves away from zero.
-    other->setText(ok ? QString::number(std::llround(value * factor)) : QString());
+    other->setText(ok ? QLocale().toString(static_cast<qlonglong>(std::llround(value * factor))) : QString());
 }
 
 void MainWindow::on_vehiclePower_textEdited(const QString& text)

@@ -67,6 +67,7 @@ void TemplatesListModel::on_loadedTemplatesList()
     emit layoutAboutToBeChanged();
     emit layoutChanged();
     LOG_DEBUG() << "loading done";
+    emit loadEnded(tlist.err.code() == ErrorInfo::NO_ERROR ? QString() : tlist.err.message());
 }
 
 void TemplatesListModel::selectAll()

@@ -30,6 +30,11 @@ public:
     // The list itself, for the batch.
     TemplatesList* getTemplateList();
 
+signals:
+    // A load has ended: `failure` says why the list could not be had, and is
+    // empty when the list came.
+    void loadEnded(const QString& failure);
+
 public slots:
     void on_loadedTemplatesList();
 

@@ -20,6 +20,7 @@
 #include "widgetutils.h"
 
 #include "base/informer.h"
+#include "base/numbertext.h"
 #include "base/tagutils.h"
 #include "evaluation/torvane.h"
 #include "records/vehicle.h"
@@ -197,15 +198,15 @@ void AnalogixWidget::fillInputFields()
     filling = true;
     Money m;
     QString text;
-    ui->analogFullCost->setText(TagUtils::processMoney(approach.getAnalogFullCost(m), text));
+    ui->analogFullCost->setText(NumberText::money(approach.getAnalogFullCost(m)));
     ui->analogFullCost->setModified(false);
 
     const MarketCorrection& market = approach.getMarketCorrection();
     ui->isUniformCondition->setChecked(market.getEnabled());
     ui->isUniformCondition->setModified(false);
-    ui->marketCorrectionAmount->setText(TagUtils::processMoney(market.getAmount(), text));
+    ui->marketCorrectionAmount->setText(NumberText::money(market.getAmount()));
     ui->marketCorrectionAmount->setModified(false);
-    ui->marketCorrectionPersent->setText(TagUtils::processReal(market.getPercent(), text));
+    ui->marketCorrectionPersent->setText(NumberText::real(market.getPercent()));
     ui->marketCorrectionPersent->setModified(false);
     ui->marketCorrectionIsAmount->setChecked(market.getCorrectionMode()
                                              == MarketCorrection::MARKET_CORRECTION_AMOUNT);
@@ -235,12 +236,10 @@ void AnalogixWidget::readInputFields()
 
 void AnalogixWidget::readInputFieldsCorrection()
 {
-    Money m;
-    approach.setAnalogFullCost(MoneyValidator::read(ui->analogFullCost->text(), m));
+    approach.setAnalogFullCost(NumberText::toMoney(ui->analogFullCost->text()));
     MarketCorrection& market = approach.getMarketCorrection();
-    market.setAmount(MoneyValidator::read(ui->marketCorrectionAmount->text(), m));
-    Real r;
-    market.setPercent(TagUtils::parseReal(ui->marketCorrectionPersent->text(), nullptr, r));
+    market.setAmount(NumberText::toMoney(ui->marketCorrectionAmount->text()));
+    market.setPercent(NumberText::toReal(ui->marketCorrectionPersent->text()));
 }
 
 bool AnalogixWidget::isModifiedInputFields()
@@ -450,15 +449,15 @@ void AnalogixWidget::indResult()
 {
     Money m;
     QString text;
-    approach.getRepareCost(m).toString(text, Money::SIMPLEDIGITAL);
+    text = NumberText::money(approach.getRepareCost(m));
     WidgetUtils::fillMandatoryLabel(Informer::REPARE_COST, ui->repareCost, text);
     WidgetUtils::fillMandatoryLabel(Informer::REPARE_COST, ui->repareCost_am, text);
 
-    approach.getFullCost(m).toString(text, Money::SIMPLEDIGITAL);
+    text = NumberText::money(approach.getFullCost(m));
     WidgetUtils::fillMandatoryLabel(Informer::COMP_APPROACH_ANALOG, ui->fullCost, text);
     WidgetUtils::fillMandatoryLabel(Informer::COMP_APPROACH, ui->fullCost_am, text);
 
-    approach.getCost(m).toString(text, Money::SIMPLEDIGITAL);
+    text = NumberText::money(approach.getCost(m));
     WidgetUtils::fillMandatoryLabel(Informer::COMP_APPROACH, ui->totalCost, text);
     WidgetUtils::fillMandatoryLabel(Informer::COMP_APPROACH, ui->totalCost_am, text);
 
@@ -466,11 +465,11 @@ void AnalogixWidget::indResult()
     if (!market.getEnabled()) {
         text = QStringLiteral("не применена");
     } else if (market.getCorrectionMode() == MarketCorrection::MARKET_CORRECTION_AMOUNT) {
-        market.getAmount().toString(text, Money::SIMPLEDIGITAL);
+        text = NumberText::money(market.getAmount());
         if (!text.isEmpty())
             text += QStringLiteral(" руб.");
     } else {
-        market.getPercent().toString(text, false);
+        market.getPercent().toString(text, true);
         if (!text.isEmpty())
             text += QStringLiteral("%");
     }

@@ -4,6 +4,7 @@
 #include "analogtable.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 #include "base/real.h"
 
 using AnalogValues::number;
@@ -50,7 +51,7 @@ bool AnalogTableGraph::get(int i, qreal& x, qreal& y, QString& desc, bool onlyUs
     desc = QStringLiteral("%1: %2 %3, %4 руб.")
                .arg(i + 1)
                .arg(at.getBrand(i, brand), at.getModel(i, model),
-                    price.toString(priceText, Money::SIMPLEDIGITAL));
+                    NumberText::money(price));
     return used;
 }
 

@@ -4,6 +4,7 @@
 #include "analogtable.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 #include "base/real.h"
 #include "base/torvaexception.h"
 
@@ -160,8 +161,7 @@ bool AnalogTableModel::setData(const QModelIndex& index, const QVariant& value, 
         t.setModel(row, text);
         break;
     case 3: {
-        Money m;
-        t.setPriceSource(row, Money::fromString(m, text, Money::SIMPLEDIGITAL, nullptr));
+        t.setPriceSource(row, NumberText::toMoney(text));
         break;
     }
     case 4:
@@ -180,8 +180,7 @@ bool AnalogTableModel::setData(const QModelIndex& index, const QVariant& value, 
         t.setBody(row, text);
         break;
     case 8: {
-        Real r;
-        t.setPower(row, r.fromString(text, nullptr));
+        t.setPower(row, NumberText::toReal(text));
         break;
     }
     case 9:
@@ -200,8 +199,7 @@ bool AnalogTableModel::setData(const QModelIndex& index, const QVariant& value, 
         t.setState(row, text);
         break;
     case 14: {
-        Real r;
-        t.setMileage(row, r.fromString(text, nullptr));
+        t.setMileage(row, NumberText::toReal(text));
         break;
     }
     }

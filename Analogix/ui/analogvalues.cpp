@@ -1,14 +1,14 @@
 #include "analogvalues.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 #include "base/real.h"
 
 namespace AnalogValues {
 
 QString moneyText(const Money& m)
 {
-    QString s;
-    return m.toString(s, Money::SIMPLEDIGITAL);
+    return NumberText::money(m);
 }
 
 QString localeText(const Real& r)

@@ -7,8 +7,8 @@ class Money;
 class Real;
 
 // How the comparative page's models and graph adapters hand values on: money
-// as plain digital text or as rubles, numbers as locale text or as a plain
-// number; a null value as an empty text or 0.
+// and numbers as text in the user's locale, or as plain numbers (money in
+// rubles); a null value as an empty text or 0.
 namespace AnalogValues {
 
 QString moneyText(const Money& m);

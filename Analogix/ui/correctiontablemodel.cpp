@@ -3,6 +3,7 @@
 #include "correctiontable.h"
 
 #include "base/money.h"
+#include "base/numbertext.h"
 #include "base/real.h"
 #include "base/torvaexception.h"
 
@@ -110,7 +111,7 @@ QVariant CorrectionTableModel::data(const QModelIndex& index, int role) const
         return t.getName(row, text);
     case 2: {
         Money m;
-        return t.getCost(row, m).toString(text, Money::SIMPLEDIGITAL);
+        return NumberText::money(t.getCost(row, m));
     }
     case 3: {
         Real r;
@@ -134,13 +135,11 @@ bool CorrectionTableModel::setData(const QModelIndex& index, const QVariant& val
     const int row = index.row();
     const QString text = value.toString();
     if (col == 2) {
-        Money m;
-        t.setCost(row, Money::fromString(m, text, Money::SIMPLEDIGITAL, nullptr));
+        t.setCost(row, NumberText::toMoney(text));
     } else {
         // A typed ratio replaces the cost it would otherwise be computed from.
         t.setCost(row, Money());
-        Real r;
-        t.setCorrection(row, r.fromString(text, nullptr));
+        t.setCorrection(row, NumberText::toReal(text));
     }
     refresh();
     modified = true;

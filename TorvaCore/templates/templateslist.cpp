@@ -69,6 +69,7 @@ bool TemplatesList::load(const QString& src)
     if (stype == AUTO)
         stype = QRegExp(QStringLiteral("^(http://)|(https://)")).indexIn(src) >= 0 ? NETWORK : DISK;
     LOG_DEBUG() << "load=" << src << "sourcetype=" << stype << st;
+    err.clear();
     if (stype == NETWORK)
         return load_from_network(src);
     return load_from_disk(src);
@@ -127,6 +128,12 @@ void TemplatesList::downloadFinished(QNetworkReply* reply)
     QString reason;
     if (ServerRequest::failed(*reply, reason)) {
         LOG_DEBUG() << "Download of" << reply->url().toEncoded() << "failed:" << reason;
+        const QUrl url = reply->url();
+        const QString server = url.port() < 0
+            ? url.host()
+            : QStringLiteral("%1:%2").arg(url.host()).arg(url.port());
+        err.set(ErrorInfo::NETWORK_ERROR,
+            tr("The templates list could not be fetched from the server %1: %2").arg(server, reason));
     } else {
         tlist.clear();
         TemplateListXmlHandler handler;

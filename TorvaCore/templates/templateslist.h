@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/constants.h"
+#include "base/errorinfo.h"
 #include "kelmorac_export.h"
 
 #include <QList>
@@ -44,6 +45,10 @@ public:
     void unselectAll();
 
     static bool lessThen(const direntry_t& a, const direntry_t& b);
+
+    // Why the last load failed, read once it has signalled done(); cleared
+    // when a load starts.
+    ErrorInfo err;
 
 signals:
     void done();

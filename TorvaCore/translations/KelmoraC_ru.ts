@@ -23,7 +23,14 @@
     <name>PeopleCatalogSource</name>
     <message>
         <source>Peoples</source>
-        <translation>Оценщики</translation>
+        <translation>Виды документов</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatesList</name>
+    <message>
+        <source>The templates list could not be fetched from the server %1: %2</source>
+        <translation>Не удалось получить список шаблонов с сервера %1: %2</translation>
     </message>
 </context>
 <context>

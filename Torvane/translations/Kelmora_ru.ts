@@ -140,6 +140,10 @@
         <translation>Выберите папку</translation>
     </message>
     <message>
+        <source>No template is ticked: tick the templates to make the documents from.</source>
+        <translation>Не отмечен ни один шаблон: отметьте шаблоны, по которым сформировать документы.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>

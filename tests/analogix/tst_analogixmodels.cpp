@@ -33,6 +33,13 @@ QStringList column(const QAbstractItemModel& m, int col)
     return out;
 }
 
+// A number as a Russian locale groups its digits: blanks become no-break
+// spaces.
+QString grouped(const char* text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char(' '), QChar(0x00A0));
+}
+
 } // namespace
 
 class TestAnalogixModels : public QObject
@@ -123,7 +130,10 @@ void TestAnalogixModels::analogEdits_data()
     QTest::addColumn<QVariant>("shown");
 
     QTest::newRow("brand as typed") << 1 << QVariant(" Лада ") << QVariant(" Лада ");
-    QTest::newRow("price with comma") << 3 << QVariant("1500,5") << QVariant("1500.50");
+    // Every number in the user's locale, grouped alike.
+    QTest::newRow("price with comma") << 3 << QVariant("1500,5") << QVariant(grouped("1 500,50"));
+    QTest::newRow("price typed in groups") << 3 << QVariant("1 050 000") << QVariant(grouped("1 050 000"));
+    QTest::newRow("price as shown") << 3 << QVariant(grouped("1 050 000,50")) << QVariant(grouped("1 050 000,50"));
     QTest::newRow("price cleared") << 3 << QVariant("") << QVariant("");
     QTest::newRow("price letters") << 3 << QVariant("abc") << QVariant("");
     QTest::newRow("year") << 5 << QVariant("2012") << QVariant(2012);
@@ -131,7 +141,8 @@ void TestAnalogixModels::analogEdits_data()
     QTest::newRow("power in locale") << 8 << QVariant("1,6") << QVariant("1,6");
     QTest::newRow("power in C") << 8 << QVariant("1.6") << QVariant("1,6");
     QTest::newRow("source") << 12 << QVariant("auto.example/1") << QVariant("auto.example/1");
-    QTest::newRow("mileage in locale") << 14 << QVariant("120000") << QVariant(QLocale().toString(120000));
+    QTest::newRow("mileage in locale") << 14 << QVariant("120000") << QVariant(grouped("120 000"));
+    QTest::newRow("mileage typed in groups") << 14 << QVariant("120 000") << QVariant(grouped("120 000"));
     QTest::newRow("mileage letters") << 14 << QVariant("x") << QVariant("");
 }
 
@@ -271,8 +282,8 @@ void TestAnalogixModels::calcColumns()
     QVERIFY(!m.index(0, 1).data().isValid());
     QCOMPARE(m.index(0, 2).data().toString(), QString("Веста"));
     QCOMPARE(m.index(0, 3).data().toString(), QString("5"));
-    QCOMPARE(m.index(0, 4).data().toString(), QString("500000"));
-    QCOMPARE(m.index(0, 5).data().toString(), QString("500000"));
+    QCOMPARE(m.index(0, 4).data().toString(), grouped("500 000"));
+    QCOMPARE(m.index(0, 5).data().toString(), grouped("500 000"));
     QCOMPARE(m.index(0, 6).data().toString(), QString("1"));
     QCOMPARE(m.index(0, 7).data().toString(), QString("0"));
     // An unknown year has no age, shown empty and not as a number.
@@ -410,7 +421,7 @@ void TestAnalogixModels::correctionRatioAndCost()
     QCOMPARE(ratio.data().toString(), QString("1"));
 
     QVERIFY(m.setData(cost, "800000"));
-    QCOMPARE(cost.data().toString(), QString("800000"));
+    QCOMPARE(cost.data().toString(), grouped("800 000"));
     QCOMPARE(ratio.data().toString(), QString("1,25"));
     QVERIFY(m.isModified());
 
@@ -453,7 +464,7 @@ void TestAnalogixModels::correctionAdditiveAmounts()
     QCOMPARE(column(m, 2), QStringList({"0", "0"}));
     QVERIFY(m.setData(m.index(0, 2), "-20000"));
     QVERIFY(m.setData(m.index(1, 2), "abc"));
-    QCOMPARE(column(m, 2), QStringList({"-20000", "0"}));
+    QCOMPARE(column(m, 2), QStringList({grouped("-20 000"), "0"}));
     Money price;
     QCOMPARE(f->table().getPrice(0, price).getRubles(), 480000.0);
 }

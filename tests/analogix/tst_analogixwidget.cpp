@@ -11,6 +11,7 @@
 #include "knownsearchsitesource.h"
 
 #include "base/informer.h"
+#include "base/numbertext.h"
 #include "records/vehicle.h"
 
 #include <catalogfixture.h>
@@ -65,6 +66,13 @@ QString pictureDir()
     const QString dir = QStringLiteral(QT_TESTCASE_BUILDDIR "/tests/analogix/pictures");
     QDir().mkpath(dir);
     return dir;
+}
+
+// A number as a Russian locale groups its digits: blanks become no-break
+// spaces.
+QString grouped(const char* text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char(' '), QChar(0x00A0));
 }
 
 } // namespace
@@ -299,8 +307,8 @@ void TestAnalogixWidget::fill()
     window->show();
     widget->fillInputFields();
 
-    QCOMPARE(edit("analogFullCost")->text(), QStringLiteral("1200000"));
-    QCOMPARE(edit("marketCorrectionAmount")->text(), QStringLiteral("15000.50"));
+    QCOMPARE(edit("analogFullCost")->text(), grouped("1 200 000"));
+    QCOMPARE(edit("marketCorrectionAmount")->text(), grouped("15 000,50"));
     QCOMPARE(edit("marketCorrectionPersent")->text(), QStringLiteral("4,5"));
     QCOMPARE(child<QCheckBox>("isUniformCondition")->isChecked(), uniform);
     const bool amount = mode == MarketCorrection::MARKET_CORRECTION_AMOUNT;
@@ -464,10 +472,10 @@ void TestAnalogixWidget::resultsFollowCalculationTabs()
     Money full, cost;
     f->approach.getFullCost(full);
     QVERIFY(!full.isNull());
-    QString text;
-    QCOMPARE(label("fullCost")->text(), full.toString(text, Money::SIMPLEDIGITAL));
-    QCOMPARE(label("repareCost")->text(), QStringLiteral("20000"));
-    QCOMPARE(label("totalCost")->text(), f->approach.getCost(cost).toString(text, Money::SIMPLEDIGITAL));
+    QCOMPARE(label("fullCost")->text(), NumberText::money(full));
+    QVERIFY2(label("fullCost")->text().contains(QChar(0x00A0)), qPrintable(label("fullCost")->text()));
+    QCOMPARE(label("repareCost")->text(), grouped("20 000"));
+    QCOMPARE(label("totalCost")->text(), NumberText::money(f->approach.getCost(cost)));
     QCOMPARE(label("totalCost_am")->text(), label("totalCost")->text());
     QCOMPARE(label("marketCorrection_am")->text(), QString::fromUtf8("не применена"));
     QVERIFY(label("approxLine")->text().contains("<html"));
@@ -480,7 +488,7 @@ void TestAnalogixWidget::resultsFollowCalculationTabs()
              QStringLiteral("pageGraphAverage"));
     const QString regressionText = label("approxLineR2")->text();
     f->approach.getFullCost(full);
-    QCOMPARE(label("fullCost_am")->text(), full.toString(text, Money::SIMPLEDIGITAL));
+    QCOMPARE(label("fullCost_am")->text(), NumberText::money(full));
     QCOMPARE(label("fullCost")->text(), label("fullCost_am")->text());
 
     // With the average method the regression page keeps its last texts.
@@ -489,7 +497,7 @@ void TestAnalogixWidget::resultsFollowCalculationTabs()
     calc->model()->setData(calc->model()->index(4, 1), int(Qt::Checked), Qt::CheckStateRole);
     QCOMPARE(label("approxLineR2")->text(), regressionText);
     f->approach.getFullCost(full);
-    QCOMPARE(label("fullCost_am")->text(), full.toString(text, Money::SIMPLEDIGITAL));
+    QCOMPARE(label("fullCost_am")->text(), NumberText::money(full));
 
     // Back on the regression page the method follows.
     tabs("calcTab")->tabBar()->setCurrentIndex(1);
@@ -530,10 +538,9 @@ void TestAnalogixWidget::bargainLabel_data()
     const int byPercent = MarketCorrection::MARKET_CORRECTION_PERCENT;
     QTest::newRow("off") << false << byAmount << 10000.0 << 5.0 << QString::fromUtf8("не применена");
     QTest::newRow("percent") << true << byPercent << 10000.0 << 5.0 << "5%";
-    QTest::newRow("fraction of a percent") << true << byPercent << 0.0 << 2.5 << "2.5%";
-    QTest::newRow("amount") << true << byAmount << 10000.0 << 5.0 << QString::fromUtf8("10000 руб.");
-    QTest::newRow("amount with kopecks")
-        << true << byAmount << 10000.05 << 5.0 << QString::fromUtf8("10000.05 руб.");
+    QTest::newRow("fraction of a percent") << true << byPercent << 0.0 << 2.5 << "2,5%";
+    QTest::newRow("amount") << true << byAmount << 10000.0 << 5.0 << grouped("10 000") + QString::fromUtf8(" руб.");
+    QTest::newRow("amount with kopecks") << true << byAmount << 10000.05 << 5.0 << grouped("10 000,05") + QString::fromUtf8(" руб.");
     QTest::newRow("no amount") << true << byAmount << -1.0 << 5.0 << "";
 }
 

@@ -164,7 +164,7 @@ void TestGraphAdapters::labelOfFifthLine()
     AnalogTableGraph g(AnalogTableGraph::AGE, f->table());
     const point_t p = pointOf(g, 4);
     QVERIFY(p.drawn);
-    QCOMPARE(p.desc, QString::fromUtf8("5: Лада Веста, 480001 руб."));
+    QCOMPARE(p.desc, QString::fromUtf8("5: Лада Веста, 480\u00a0001 руб."));
     QCOMPARE(p.y, 480001.0);
 }
 

@@ -1,5 +1,6 @@
 #include "base/money.h"
 #include "base/moneyexception.h"
+#include "base/numbertext.h"
 #include "base/real.h"
 #include "base/torvaexception.h"
 
@@ -51,6 +52,10 @@ private slots:
     void textRoundTrip_data();
     void textRoundTrip();
     void unsupportedFormatsThrow();
+    void localeForm_data();
+    void localeForm();
+    void readsLocaleForm_data();
+    void readsLocaleForm();
     void letRublesAndKopecks_data();
     void letRublesAndKopecks();
     void letFromRealRoundsToNearestKopeck_data();
@@ -251,6 +256,82 @@ void TestMoney::unsupportedFormatsThrow()
     Money::fromString(m, QString(), Money::FULLWORD, &ok);
     QVERIFY(!ok);
     QVERIFY(m.isNull());
+}
+
+void TestMoney::localeForm_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Money>("value");
+    QTest::addColumn<QString>("expected");
+
+    const QString nbsp(QChar(0x00A0));
+    QTest::newRow("ru: grouped whole rubles") << "ru_RU" << kop(105000000) << "1" + nbsp + "050" + nbsp + "000";
+    QTest::newRow("ru: kopecks after a comma") << "ru_RU" << kop(123456750) << "1" + nbsp + "234" + nbsp + "567,50";
+    QTest::newRow("ru: below a thousand") << "ru_RU" << kop(99901) << "999,01";
+    QTest::newRow("ru: negative kopecks only") << "ru_RU" << kop(-5) << "-0,05";
+    QTest::newRow("ru: negative") << "ru_RU" << kop(-150000) << "-1" + nbsp + "500";
+    QTest::newRow("ru: null") << "ru_RU" << Money() << "";
+    QTest::newRow("en: grouped") << "en_US" << kop(105000050) << "1,050,000.50";
+    QTest::newRow("de: grouped") << "de_DE" << kop(150000) << "1.500";
+}
+
+// The screen's form of an amount follows the user's locale; the file's form
+// stays the same.
+void TestMoney::localeForm()
+{
+    QFETCH(QString, locale);
+    QFETCH(Money, value);
+    QFETCH(QString, expected);
+
+    const QLocale saved;
+    QLocale::setDefault(QLocale(locale));
+    const QString shown = NumberText::money(value);
+    bool ok = false;
+    const Money back = NumberText::toMoney(shown, &ok);
+    const QString plain = text(value);
+    QLocale::setDefault(saved);
+
+    QCOMPARE(shown, expected);
+    QCOMPARE(ok, !value.isNull());
+    QCOMPARE(back, value);
+    QVERIFY(!plain.contains(QChar(0x00A0)) && !plain.contains(QLatin1Char(',')));
+}
+
+void TestMoney::readsLocaleForm_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<Money>("expected");
+
+    QTest::newRow("ru: plain form") << "ru_RU" << "1050000.50" << kop(105000050);
+    QTest::newRow("ru: decimal comma") << "ru_RU" << "1050000,5" << kop(105000050);
+    QTest::newRow("ru: typed blanks") << "ru_RU" << "1 050 000,50" << kop(105000050);
+    QTest::newRow("ru: no-break spaces") << "ru_RU" << QString::fromUtf8("1\u00a0050\u00a0000") << kop(105000000);
+    QTest::newRow("ru: narrow no-break spaces") << "ru_RU" << QString::fromUtf8("2\u202f500") << kop(250000);
+    QTest::newRow("ru: letters") << "ru_RU" << QString::fromUtf8("пять тысяч") << Money();
+    QTest::newRow("ru: a unit after it") << "ru_RU" << QString::fromUtf8("1 250 000,50 руб.") << Money();
+    QTest::newRow("ru: empty") << "ru_RU" << "" << Money();
+    QTest::newRow("en: grouped") << "en_US" << "1,050,000.50" << kop(105000050);
+    QTest::newRow("en: a comma as decimal separator") << "en_US" << "1,5" << kop(150);
+    QTest::newRow("de: a point between the groups") << "de_DE" << "1.500" << kop(150000);
+    QTest::newRow("de: groups and kopecks") << "de_DE" << "1.050.000,50" << kop(105000050);
+    QTest::newRow("de: a point as decimal separator") << "de_DE" << "1.50" << kop(150);
+}
+
+void TestMoney::readsLocaleForm()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, input);
+    QFETCH(Money, expected);
+
+    const QLocale saved;
+    QLocale::setDefault(QLocale(locale));
+    bool ok = false;
+    const Money value = NumberText::toMoney(input, &ok);
+    QLocale::setDefault(saved);
+
+    QCOMPARE(value, expected);
+    QCOMPARE(ok, !expected.isNull());
 }
 
 void TestMoney::letRublesAndKopecks_data()

@@ -30,6 +30,13 @@ QByteArray marketCostWithNegativeRow()
     return xml;
 }
 
+// A number as a Russian locale groups its digits: blanks become no-break
+// spaces.
+QString grouped(const char* text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char(' '), QChar(0x00A0));
+}
+
 double coefficient(ExpendixPage& page, Real& (MarketCost::*get)(Real&) const)
 {
     Real value;
@@ -110,14 +117,15 @@ void TestExpendixWidget::fillShowsRecord()
     QVERIFY(page.find<QAbstractButton>("approachByPrice")->isChecked());
     QVERIFY(!page.find<QGroupBox>("methodPrice")->isHidden());
     QVERIFY(page.find<QGroupBox>("methodSale")->isHidden());
-    QCOMPARE(page.text("priceCost"), QStringLiteral("1000000"));
-    QCOMPARE(page.text("fullCost"), QStringLiteral("1000000"));
+    // Amounts in the user's locale, grouped like every other number.
+    QCOMPARE(page.text("priceCost"), grouped("1 000 000"));
+    QCOMPARE(page.text("fullCost"), grouped("1 000 000"));
     QCOMPARE(page.text("marketCostSource"), QStringLiteral("Справочник моделей"));
     QCOMPARE(page.text("marketCostAge"), QStringLiteral("5"));
     // Five years of 365.25 days less one: 0.1 × 4.9993 + 0.002 × 100.
     QCOMPARE(page.text("marketCostOmega"), QStringLiteral("0,6999"));
     QCOMPARE(page.text("marketCostExp"), QStringLiteral("2,72"));
-    QCOMPARE(page.text("marketCost"), QStringLiteral("496619"));
+    QCOMPARE(page.text("marketCost"), grouped("496 619"));
     QVERIFY(page.find<QComboBox>("vehicleModel")->isHidden());
     QCOMPARE(page.text("tireCount"), QStringLiteral("4"));
     QCOMPARE(page.text("tireTreadMin"), QStringLiteral("1,6"));
@@ -127,10 +135,10 @@ void TestExpendixWidget::fillShowsRecord()
     QCOMPARE(page.text("batteryCost"), QStringLiteral("-987"));
     QCOMPARE(page.text("obsOwnerCount"), QStringLiteral("1"));
     QCOMPARE(page.text("obs_K"), QStringLiteral("0"));
-    QCOMPARE(page.text("fullCost_dup"), QStringLiteral("1000000"));
+    QCOMPARE(page.text("fullCost_dup"), grouped("1 000 000"));
     QCOMPARE(page.text("tireCost_dup"), QStringLiteral("-841"));
     QCOMPARE(page.text("batteryCost_dup"), QStringLiteral("-987"));
-    QCOMPARE(page.text("totalCost"), QStringLiteral("494791"));
+    QCOMPARE(page.text("totalCost"), grouped("494 791"));
 }
 
 void TestExpendixWidget::editsReachSavedFile_data()
@@ -143,6 +151,8 @@ void TestExpendixWidget::editsReachSavedFile_data()
     QTest::newRow("price, decimal comma") << "priceCost" << "1234,5" << "ЗП_СТОИМОСТЬ_ПО_ПРАЙСУ" << "1234.50";
     QTest::newRow("price, blank between thousands")
         << "priceCost" << "1 234" << "ЗП_СТОИМОСТЬ_ПО_ПРАЙСУ" << "1234";
+    QTest::newRow("price, as shown") << "priceCost" << grouped("1 234 567,5") << "ЗП_СТОИМОСТЬ_ПО_ПРАЙСУ"
+                                     << "1234567.50";
     // Letters are refused as they are typed: what the field shows is saved.
     QTest::newRow("price in words") << "priceCost" << "пять тысяч" << "ЗП_СТОИМОСТЬ_ПО_ПРАЙСУ" << "";
     QTest::newRow("price with the currency")
@@ -199,19 +209,19 @@ void TestExpendixWidget::fullCostMethods_data()
     QTest::addColumn<QString>("cost");
 
     QTest::newRow("price list") << "approachByPrice" << "methodPrice"
-                                << QStringList { "priceCost=900000" } << "ПРАЙС-ЛИСТ" << "900000";
+                                << QStringList { "priceCost=900000" } << "ПРАЙС-ЛИСТ" << grouped("900 000");
     QTest::newRow("index") << "approachByIndex" << "methodIndex"
                            << QStringList { "indexHistoryCost=500000", "indexValue=1,5" } << "РОССТАТ"
-                           << "750000";
+                           << grouped("750 000");
     QTest::newRow("sale") << "approachBySale" << "methodSale"
                           << QStringList { "saleAnalogCost=800000", "saleAnalogCurrentCost=1200000",
                                  "saleCost=600000" }
-                          << "СООТНОШЕНИЕ_СТОИМОСТИ" << "900000";
+                          << "СООТНОШЕНИЕ_СТОИМОСТИ" << grouped("900 000");
     // Transport kind "Грузовой", exponent 0.7: 1000000 × 2^0.7.
     QTest::newRow("Chilton") << "approachByChilton" << "methodChilton"
                              << QStringList { "chiltonVehicleType=Грузовой", "chiltonCost=1000000",
                                     "chiltonAnalogValue=10", "chiltonValue=20" }
-                             << "ЧИЛТОНА" << "1624505";
+                             << "ЧИЛТОНА" << grouped("1 624 505");
 }
 
 // A new evaluation shows no method; a click shows the method's group, the
@@ -473,7 +483,7 @@ void TestExpendixWidget::mileageChoice()
     QCOMPARE(page.text("marketCostOmega"), QStringLiteral("0,6999"));
 
     page.find<QAbstractButton>("milageIsCustom")->click();
-    page.type("milage", QStringLiteral("120 000"));
+    page.type("milage", QStringLiteral("120 000 км"));
     QCOMPARE(page.tag("ЗП_ПРОБЕГ"), QString());
     QCOMPARE(page.text("marketCostOmega"), QString());
     QVERIFY(page.marked("marketCost"));

@@ -136,22 +136,25 @@ void TestAgreementPage::fieldToTag_data()
                           << "05032024" << false << "ДАТА_ЗАКЛЮЧЕНИЯ_ДОГОВОРА"
                           << "05.03.2024"
                           << "05.03.2024";
+    // Amounts are shown in the user's locale: digit groups apart by no-break
+    // spaces, a decimal comma; the file keeps the plain form.
+    const QString nbsp(QChar(0x00A0));
     row("price with kopecks") << "agreeAmount"
                               << "1500,5" << false << "СТОИМОСТЬ_УСЛУГ"
                               << "1500.50"
-                              << "1500.50";
+                              << "1" + nbsp + "500,50";
     row("whole price") << "agreeAmount"
                        << "1500" << false << "СТОИМОСТЬ_УСЛУГ"
                        << "1500"
-                       << "1500";
-    row("price with groups") << "agreeAmount"
-                             << "1 250 000,50" << false << "СТОИМОСТЬ_УСЛУГ"
-                             << "1250000.50"
-                             << "1250000.50";
+                       << "1" + nbsp + "500";
+    row("price typed in groups") << "agreeAmount"
+                                 << "1 050 000" << false << "СТОИМОСТЬ_УСЛУГ"
+                                 << "1050000"
+                                 << "1" + nbsp + "050" + nbsp + "000";
     row("price with the currency") << "agreeAmount"
                                    << "1 250 000,50 руб." << false << "СТОИМОСТЬ_УСЛУГ"
                                    << "1250000.50"
-                                   << "1250000.50";
+                                   << "1" + nbsp + "250" + nbsp + "000,50";
     row("place") << "agreeLocation"
                  << "г. Ставрополь" << false << "МЕСТО_ЗАКЛЮЧЕНИЯ_ДОГОВОРА"
                  << "г. Ставрополь"
@@ -179,16 +182,16 @@ void TestAgreementPage::fieldToTag_data()
     row("whole guaranty sum") << "guarantyLimit"
                               << "2500" << true << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ"
                               << "2500"
-                              << "2500";
+                              << "2" + nbsp + "500";
     row("guaranty sum with groups and the currency")
         << "guarantyLimit"
         << "2 000 000 руб." << true << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ"
         << "2000000"
-        << "2000000";
+        << "2" + nbsp + "000" + nbsp + "000";
     row("guaranty sum with kopecks") << "guarantyLimit"
                                      << "2500.75" << true << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ"
                                      << "2500.75"
-                                     << "2500.75";
+                                     << "2" + nbsp + "500,75";
     row("purpose") << "evaluationGoal"
                    << "Определение рыночной стоимости" << false << "ЦЕЛЬ_ОЦЕНКИ"
                    << "Определение рыночной стоимости"

@@ -9,6 +9,8 @@
 #include "appraisers/appraisalcompanycatalog.h"
 #include "appraisers/appraisercatalog.h"
 #include "base/constants.h"
+#include "base/money.h"
+#include "base/numbertext.h"
 #include "evaluation/harmonization.h"
 #include "evaluation/torvane.h"
 
@@ -72,6 +74,9 @@ struct Entry {
     const char* page;
     const char* field;
     const char* text;
+    // What the field shows once the evaluation is opened again, when that
+    // differs from what was typed: numbers come back in the user's locale.
+    const char* reshown = nullptr;
 };
 const Entry entries[] = {
     { "pageAgreement", "agreeNumber", "АБ-42" },
@@ -83,15 +88,15 @@ const Entry entries[] = {
     { "ownerOrg", "orgName", "Ромашка" },
     { "pageVehicle", "vehicleVIN", "XTA219010M0123456" },
     { "pageVehicle", "vehicleGovNumber", "А123ВС69" },
-    { "pageVehicle", "vehicleMileage", "60000" },
-    { "pageEquipment", "repairAmount", "15000" },
-    { "pageExpendix", "priceCost", "1300000" },
+    { "pageVehicle", "vehicleMileage", "60000", "60\u00a0000" },
+    { "pageEquipment", "repairAmount", "15000", "15\u00a0000" },
+    { "pageExpendix", "priceCost", "1300000", "1\u00a0300\u00a0000" },
     { "pageExpendix", "priceSource", "Дилер" },
     { "pageExpendix", "tireTreadInitial", "8" },
     { "pageExpendix", "tireTreadActual", "5" },
     { "pageExpendix", "tireCount", "4" },
-    { "pageExpendix", "tireAnalogCost", "6000" },
-    { "pageExpendix", "batteryAnalogCost", "5500" },
+    { "pageExpendix", "tireAnalogCost", "6000", "6\u00a0000" },
+    { "pageExpendix", "batteryAnalogCost", "5500", "5\u00a0500" },
     { "pageExpendix", "obsOwnerCount", "2" },
 };
 
@@ -99,6 +104,14 @@ QString digits(QString text)
 {
     text.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     return text;
+}
+
+// An amount as the pages show it (the user's locale) in the form the
+// reports write it.
+QString reportForm(const QString& shown)
+{
+    QString text;
+    return NumberText::toMoney(shown).toString(text, Money::SIMPLEDIGITAL);
 }
 
 } // namespace
@@ -422,7 +435,7 @@ void TestAppraisal::costApproach()
         }
     };
     typeOn("pageFullCost");
-    QVERIFY2(in<QLabel>("pageExpendix", "fullCost")->text() == QStringLiteral("1300000"),
+    QVERIFY2(in<QLabel>("pageExpendix", "fullCost")->text() == QString::fromUtf8("1\u00a0300\u00a0000"),
         qPrintable(in<QLabel>("pageExpendix", "fullCost")->toolTip()));
     STEP(grab("cost-fullcost"));
 
@@ -531,8 +544,9 @@ void TestAppraisal::harmonization()
     harmonized = in<QLabel>("pageApproachHarm", "costHarmonized")->text();
     // 0.75 of the cost approach and 0.25 of the comparative approach.
     const double expected
-        = 0.75 * digits(costValue).toDouble() + 0.25 * digits(comparativeValue).toDouble();
-    QVERIFY2(qAbs(harmonized.toDouble() - expected) <= 1.0,
+        = 0.75 * NumberText::toMoney(costValue).getRubles()
+        + 0.25 * NumberText::toMoney(comparativeValue).getRubles();
+    QVERIFY2(qAbs(NumberText::toMoney(harmonized).getRubles() - expected) <= 1.0,
         qPrintable(
             QStringLiteral("%1 for %2 and %3").arg(harmonized, costValue, comparativeValue)));
     STEP(grab("harmonization"));
@@ -568,7 +582,7 @@ void TestAppraisal::saveNewLoad()
     QCOMPARE(boxes->count(), 2);
 
     for (const Entry& e : entries)
-        QCOMPARE(edit(e)->text(), QString::fromUtf8(e.text));
+        QCOMPARE(edit(e)->text(), QString::fromUtf8(e.reshown ? e.reshown : e.text));
     const auto shown = [this](const char* page, const char* name) {
         QWidget* field = in(page, name);
         if (QComboBox* combo = qobject_cast<QComboBox*>(field))
@@ -698,9 +712,9 @@ void TestAppraisal::documents()
         QStringLiteral("Заказчик Иванов Пётр"),
         QStringLiteral("Собственник Ромашка"),
         QStringLiteral("ТС Лада Веста VIN XTA219010M0123456 знак А123ВС69"),
-        QStringLiteral("Затратный ") + costValue,
-        QStringLiteral("Сравнительный ") + comparativeValue,
-        QStringLiteral("Итог ") + harmonized + QStringLiteral(" (") + words + QStringLiteral(")"),
+        QStringLiteral("Затратный ") + reportForm(costValue),
+        QStringLiteral("Сравнительный ") + reportForm(comparativeValue),
+        QStringLiteral("Итог ") + reportForm(harmonized) + QStringLiteral(" (") + words + QStringLiteral(")"),
         QStringLiteral("Конец"),
     };
     for (const QString& line : expected)

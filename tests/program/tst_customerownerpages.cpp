@@ -58,6 +58,8 @@ private slots:
     void newEvaluationShowsPrivatePersonsAndTheAgreement();
     void kindSwitchAsks_data();
     void kindSwitchAsks();
+    void ownerKindSwitchShowsTheInventoryGroup_data();
+    void ownerKindSwitchShowsTheInventoryGroup();
     void fillsAskNothingAndLeaveNoMarks_data();
     void fillsAskNothingAndLeaveNoMarks();
     void readTakesOnlyTheCurrentKind();
@@ -272,6 +274,44 @@ void TestCustomerOwnerPages::kindSwitchAsks()
     QCOMPARE(w->save(file).value(owner ? QStringLiteral("ПРАВОВАЯ_ФОРМА_СОБСТВЕННИКА")
                                 : QStringLiteral("ПРАВОВАЯ_ФОРМА_ЗАКАЗЧИКА")),
         switched ? QStringLiteral("Юридическое лицо") : QStringLiteral("Физическое лицо"));
+}
+
+void TestCustomerOwnerPages::ownerKindSwitchShowsTheInventoryGroup_data()
+{
+    QTest::addColumn<int>("ownerKind");
+    QTest::addColumn<QString>("chosenTab");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("person to organisation, Yes") << int(PEOPLE) << "tabOwnerOrg" << Yes << true;
+    QTest::newRow("person to organisation, No") << int(PEOPLE) << "tabOwnerOrg" << No << false;
+    QTest::newRow("organisation to person, Yes") << int(ORG) << "tabOwnerPeople" << Yes << false;
+    QTest::newRow("organisation to person, No") << int(ORG) << "tabOwnerPeople" << No << true;
+    QTest::newRow("entrepreneur to organisation, Yes") << int(BUSINESSMAN) << "tabOwnerOrg" << Yes << true;
+}
+
+// The vehicle page's inventory group follows the owner's kind at once, not
+// only at the next fill.
+void TestCustomerOwnerPages::ownerKindSwitchShowsTheInventoryGroup()
+{
+    QFETCH(int, ownerKind);
+    QFETCH(QString, chosenTab);
+    QFETCH(Answer, answer);
+    QFETCH(bool, shown);
+
+    fillWith(PEOPLE, customertype_t(ownerKind));
+    QVERIFY(w->call("fillVehicle"));
+    QWidget* group = w->find<QWidget>(QStringLiteral("inventoryGroup"));
+    QCOMPARE(group->isHidden(), ownerKind != ORG);
+
+    PopupAnswerer answerer("QMessageBox", [answer](QWidget* box) {
+        qobject_cast<QMessageBox*>(box)->button(answer == Yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    clickTab("ownerTab", w->find<QWidget>(chosenTab));
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(group->isHidden(), !shown);
+    w->showPageOf(group);
+    QCOMPARE(group->isVisible(), shown);
 }
 
 void TestCustomerOwnerPages::fillsAskNothingAndLeaveNoMarks_data()

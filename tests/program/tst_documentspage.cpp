@@ -51,6 +51,7 @@ private slots:
     void progressCountsEveryEntry();
     void progressIsClamped_data();
     void progressIsClamped();
+    void nothingChecked_data();
     void nothingChecked();
     void overwrite_data();
     void overwrite();
@@ -58,7 +59,8 @@ private slots:
     void openAndChangeFolder();
     void failingTemplateShowsError();
     void folderCannotBeCreated();
-    void refreshKeepsMarksOnFailure();
+    void refreshFailureSaysWhyAndKeepsMarks_data();
+    void refreshFailureSaysWhyAndKeepsMarks();
     void closingWhileBatchRuns_data();
     void closingWhileBatchRuns();
 
@@ -248,19 +250,35 @@ void TestDocumentsPage::progressIsClamped()
     QCOMPARE(child<QProgressBar>("progressBatchGenerate")->value(), shown);
 }
 
+void TestDocumentsPage::nothingChecked_data()
+{
+    QTest::addColumn<QStringList>("templates");
+    QTest::newRow("all unticked") << QStringList { "a.txt", "b.txt" };
+    QTest::newRow("empty list") << QStringList();
+}
+
 void TestDocumentsPage::nothingChecked()
 {
-    QVERIFY(start({ "a.txt", "b.txt" }));
+    QFETCH(QStringList, templates);
+
+    QVERIFY(start(templates));
     QTest::mouseClick(child<QPushButton>("unselTemplates"), Qt::LeftButton);
-    PopupAnswerer answerer("QMessageBox");
+    QWidget* parent = nullptr;
+    PopupAnswerer answerer("QMessageBox", [&parent](QWidget* window) {
+        parent = window->parentWidget();
+        window->close();
+    });
 
     QTest::mouseClick(child<QPushButton>("buttonBatchGenerate"), Qt::LeftButton);
-    // The whole batch ran inside the click.
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.titles, QStringList { "Warning" });
+    QCOMPARE(answerer.texts,
+        QStringList { "No template is ticked: tick the templates to make the documents from." });
+    QCOMPARE(parent, fixture->window);
     QVERIFY(child<QPushButton>("buttonBatchGenerate")->isEnabled());
     QVERIFY(child<QProgressBar>("progressBatchGenerate")->isHidden());
-    QVERIFY(QFileInfo(folder()).isDir());
-    QVERIFY(QDir(folder()).isEmpty());
-    QCOMPARE(answerer.count(), 0);
+    QVERIFY(!QFileInfo::exists(folder()));
+    QVERIFY(!QFileInfo::exists(fixture->path("documents")));
 }
 
 void TestDocumentsPage::overwrite_data()
@@ -405,21 +423,60 @@ void TestDocumentsPage::folderCannotBeCreated()
     QCOMPARE(ProgramTesting::readFile(file), QByteArray("x"));
 }
 
-void TestDocumentsPage::refreshKeepsMarksOnFailure()
+void TestDocumentsPage::refreshFailureSaysWhyAndKeepsMarks_data()
 {
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("server error") << false << "Internal Server Error";
+    QTest::newRow("server stopped") << true << "Connection refused";
+}
+
+void TestDocumentsPage::refreshFailureSaysWhyAndKeepsMarks()
+{
+    QFETCH(bool, stopped);
+    QFETCH(QString, reason);
+
     QVERIFY(start({ "a.txt", "b.txt" }));
     QTableView* list = child<QTableView>("templatesList");
     ProgramTesting::clickCheckBox(list, 0);
     QSignalSpy changed(list->model(), &QAbstractItemModel::layoutChanged);
+    const QString server = QStringLiteral("127.0.0.1:%1").arg(fixture->server->serverPort());
+    if (stopped)
+        fixture->server->close();
+    else
+        fixture->server->addRoute(TemplatesFixture::listPath(), StubReply::serverError());
+    QWidget* parent = nullptr;
+    PopupAnswerer answerer("QMessageBox", [&parent](QWidget* window) {
+        parent = window->parentWidget();
+        window->close();
+    });
 
-    fixture->server->addRoute(TemplatesFixture::listPath(), StubReply::serverError());
     QTest::mouseClick(child<QPushButton>("refreshTemplates"), Qt::LeftButton);
     QVERIFY(changed.wait(waitMs));
+    QTRY_COMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.titles, QStringList { "Error" });
+    const QString text = answerer.texts.first();
+    QVERIFY2(text.startsWith(
+                 QStringLiteral("The templates list could not be fetched from the server %1: ").arg(server)),
+        qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    QCOMPARE(parent, fixture->window);
     QCOMPARE(marks(), QList<bool>({ false, true }));
+
+    // A fill loads the list without a word.
+    QVERIFY(QMetaObject::invokeMethod(fixture->window, "fillTemplatesList"));
+    QVERIFY(changed.wait(waitMs));
+    QTest::qWait(50);
+    QCOMPARE(answerer.count(), 1);
+    if (stopped)
+        return;
 
     TemplatesFixture::addList(*fixture->server, { "a.txt", "b.txt", "c.txt" });
     QTest::mouseClick(child<QPushButton>("refreshTemplates"), Qt::LeftButton);
     QVERIFY(changed.wait(waitMs));
+    QTest::qWait(50);
+    QCOMPARE(answerer.count(), 1);
     QCOMPARE(marks(), QList<bool>({ true, true, true }));
     QCOMPARE(list->model()->index(2, 0).data().toString(), QStringLiteral("c.txt"));
 }

@@ -140,8 +140,14 @@ void TestEquipmentPage::repairToTag_data()
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("reshown");
+    // Amounts show in the user's locale (digit groups, decimal separator);
+    // the file keeps the plain form.
+    const QString nbsp(QChar(0x00A0));
     QTest::newRow("repair cost ru") << "ru_RU" << "repairAmount" << "25000,5" << "СТОИМОСТЬ_ВОССТ_РЕМОНТА"
-                                    << "25000.50" << "25000.50";
+                                    << "25000.50" << "25" + nbsp + "000,50";
+    QTest::newRow("repair cost typed in groups")
+        << "ru_RU" << "repairAmount" << "1 250 000,50" << "СТОИМОСТЬ_ВОССТ_РЕМОНТА" << "1250000.50"
+        << "1" + nbsp + "250" + nbsp + "000,50";
     QTest::newRow("repair cost C") << "C" << "repairAmount" << "25000.05" << "СТОИМОСТЬ_ВОССТ_РЕМОНТА"
                                    << "25000.05" << "25000.05";
     QTest::newRow("repair cost whole") << "C" << "repairAmount" << "18000" << "СТОИМОСТЬ_ВОССТ_РЕМОНТА" << "18000"
@@ -190,19 +196,19 @@ void TestEquipmentPage::linesToTag_data()
     QTest::newRow("removed name") << 0 << "tableRemoveEquipment" << "addRemovedEquipment" << 1 << "Запаска"
                                   << "РАЗУКОМПЛЕКТАЦИЯ_ДЕТАЛЬ_0" << "Запаска" << "Запаска";
     QTest::newRow("removed cost") << 0 << "tableRemoveEquipment" << "addRemovedEquipment" << 2 << "1500,5"
-                                  << "РАЗУКОМПЛЕКТАЦИЯ_ЦЕНА_0" << "1500.50" << "1500.50";
+                                  << "РАЗУКОМПЛЕКТАЦИЯ_ЦЕНА_0" << "1500.50" << QString::fromUtf8("1\u00a0500,50");
     QTest::newRow("removed wear ticked") << 0 << "tableRemoveEquipment" << "addRemovedEquipment" << 5 << ""
                                          << "РАЗУКОМПЛЕКТАЦИЯ_АМОРТИЗАЦИЯ_0" << "Да" << "";
     QTest::newRow("replaced source") << 1 << "tableReplaceEquipment" << "addReplaceEquipment" << 3 << "прайс"
                                      << "ПЕРЕОБОРУДОВАНИЕ_ИСТОЧНИК_0" << "прайс" << "прайс";
     QTest::newRow("replaced wear") << 1 << "tableReplaceEquipment" << "addReplaceEquipment" << 4 << "12,5"
-                                   << "ПЕРЕОБОРУДОВАНИЕ_ИЗНОС_0" << "12.5" << "12.5";
+                                   << "ПЕРЕОБОРУДОВАНИЕ_ИЗНОС_0" << "12.5" << "12,5";
     QTest::newRow("replaced old name") << 1 << "tableReplaceEquipment" << "addReplaceEquipment" << 5 << "Магнитола"
                                        << "ПЕРЕОБОРУДОВАНИЕ_СНЯТО_ДЕТАЛЬ_0" << "Магнитола" << "Магнитола";
     QTest::newRow("replaced old cost") << 1 << "tableReplaceEquipment" << "addReplaceEquipment" << 6 << "900"
                                        << "ПЕРЕОБОРУДОВАНИЕ_СНЯТО_ЦЕНА_0" << "900" << "900";
     QTest::newRow("replaced work") << 1 << "tableReplaceEquipment" << "addReplaceEquipment" << 8 << "300.1"
-                                   << "ПЕРЕОБОРУДОВАНИЕ_РАБОТА_0" << "300.10" << "300.10";
+                                   << "ПЕРЕОБОРУДОВАНИЕ_РАБОТА_0" << "300.10" << "300,10";
     QTest::newRow("added wear") << 2 << "tableAppendEquipment" << "addAppendedEquipment" << 5 << "20"
                                 << "ДОУКОМПЛЕКТАЦИЯ_ИЗНОС_0" << "20" << "20";
     QTest::newRow("added work") << 2 << "tableAppendEquipment" << "addAppendedEquipment" << 4 << "много"

@@ -139,14 +139,19 @@ void TestEquipmentTableModel::cellsParseAsTheyShow_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
+    // Numbers show in the user's locale, as every page shows them.
+    const QString nbsp(QChar(0x00A0));
     QTest::newRow("cost with a comma") << "C" << APPEND << 2 << "1500,5" << "1500.50";
-    QTest::newRow("cost whole") << "ru_RU" << APPEND << 2 << "1500" << "1500";
+    QTest::newRow("cost whole") << "ru_RU" << APPEND << 2 << "1500" << "1" + nbsp + "500";
     QTest::newRow("cost letters") << "ru_RU" << REMOVE << 2 << "дорого" << "";
     QTest::newRow("cost of work") << "C" << REMOVE << 4 << "700.05" << "700.05";
-    QTest::newRow("replaced cost") << "ru_RU" << REPLACE << 6 << "1234567,89" << "1234567.89";
+    QTest::newRow("replaced cost") << "ru_RU" << REPLACE << 6 << "1234567,89"
+                                   << "1" + nbsp + "234" + nbsp + "567,89";
+    QTest::newRow("cost as shown") << "ru_RU" << APPEND << 2 << "1" + nbsp + "050" + nbsp + "000,5"
+                                   << "1" + nbsp + "050" + nbsp + "000,50";
     QTest::newRow("replaced cost of work") << "C" << REPLACE << 8 << "12.3" << "12.30";
-    QTest::newRow("wear comma ru") << "ru_RU" << APPEND << 5 << "12,5" << "12.5";
-    QTest::newRow("wear point ru") << "ru_RU" << APPEND << 5 << "12.5" << "12.5";
+    QTest::newRow("wear comma ru") << "ru_RU" << APPEND << 5 << "12,5" << "12,5";
+    QTest::newRow("wear point ru") << "ru_RU" << APPEND << 5 << "12.5" << "12,5";
     QTest::newRow("wear point C") << "C" << APPEND << 5 << "12.5" << "12.5";
     QTest::newRow("wear whole") << "C" << REPLACE << 4 << "40" << "40";
     QTest::newRow("wear letters") << "ru_RU" << APPEND << 5 << "много" << "";

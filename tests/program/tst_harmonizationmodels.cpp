@@ -52,8 +52,8 @@ private slots:
     void cleanup();
 
     void noApproachRegistered();
-    void sharesInBothForms_data();
-    void sharesInBothForms();
+    void sharesInOneForm_data();
+    void sharesInOneForm();
     void criterionEdits_data();
     void criterionEdits();
     void totalsRowIsReadOnly();
@@ -135,7 +135,7 @@ void TestHarmonizationModels::noApproachRegistered()
     QVERIFY(tv->getHarmonization().getCost(value).isNull());
 }
 
-void TestHarmonizationModels::sharesInBothForms_data()
+void TestHarmonizationModels::sharesInOneForm_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("costWeight");
@@ -144,24 +144,26 @@ void TestHarmonizationModels::sharesInBothForms_data()
     QTest::addColumn<QStringList>("costRow");
     QTest::addColumn<QStringList>("comparativeRow");
 
+    // Both tables of the page show numbers in the user's locale.
+    const QString nbsp(QChar(0x00A0));
     QTest::newRow("thirds ru") << "ru_RU" << 1 << 2 << QStringList { "Overall, %", "33,3", "66,7" }
-                               << QStringList { "Затратный подход", "1500.50", "33.3" }
-                               << QStringList { "Сравнительный подход", "2000", "66.7" };
+                               << QStringList { "Затратный подход", "1" + nbsp + "500,50", "33,3" }
+                               << QStringList { "Сравнительный подход", "2" + nbsp + "000", "66,7" };
     QTest::newRow("thirds C") << "C" << 1 << 2 << QStringList { "Overall, %", "33.3", "66.7" }
                               << QStringList { "Затратный подход", "1500.50", "33.3" }
                               << QStringList { "Сравнительный подход", "2000", "66.7" };
     QTest::newRow("halves ru") << "ru_RU" << 3 << 3 << QStringList { "Overall, %", "50", "50" }
-                               << QStringList { "Затратный подход", "1500.50", "50" }
-                               << QStringList { "Сравнительный подход", "2000", "50" };
+                               << QStringList { "Затратный подход", "1" + nbsp + "500,50", "50" }
+                               << QStringList { "Сравнительный подход", "2" + nbsp + "000", "50" };
     QTest::newRow("one side") << "ru_RU" << -1 << 4 << QStringList { "Overall, %", "0", "100" }
-                              << QStringList { "Затратный подход", "1500.50", "0" }
-                              << QStringList { "Сравнительный подход", "2000", "100" };
+                              << QStringList { "Затратный подход", "1" + nbsp + "500,50", "0" }
+                              << QStringList { "Сравнительный подход", "2" + nbsp + "000", "100" };
     QTest::newRow("no weights") << "ru_RU" << -1 << -1 << QStringList { "Overall, %", "", "" }
-                                << QStringList { "Затратный подход", "1500.50", "" }
-                                << QStringList { "Сравнительный подход", "2000", "" };
+                                << QStringList { "Затратный подход", "1" + nbsp + "500,50", "" }
+                                << QStringList { "Сравнительный подход", "2" + nbsp + "000", "" };
 }
 
-void TestHarmonizationModels::sharesInBothForms()
+void TestHarmonizationModels::sharesInOneForm()
 {
     QFETCH(QString, locale);
     QFETCH(int, costWeight);

@@ -45,6 +45,13 @@ void editCell(QTableView* view, int row, int column, const QString& text)
     QCoreApplication::processEvents();
 }
 
+// A number as a Russian locale groups its digits: blanks become no-break
+// spaces.
+QString grouped(const char* text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char(' '), QChar(0x00A0));
+}
+
 QStringList column(QAbstractItemModel* model, int c)
 {
     QStringList cells;
@@ -212,12 +219,20 @@ void TestHarmonizationPage::harmonizedCostRounding_data()
     QTest::addColumn<QString>("comparativeWeight");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QStringList>("shares");
+    QTest::addColumn<QStringList>("amounts");
 
-    QTest::newRow("half a ruble up") << "101" << "100" << "1" << "1" << "101" << QStringList { "50", "50" };
-    QTest::newRow("below half down") << "100.98" << "100" << "1" << "1" << "100" << QStringList { "50", "50" };
-    QTest::newRow("thirds") << "300000" << "600000" << "1" << "2" << "500000" << QStringList { "33.3", "66.7" };
-    QTest::newRow("kopecks") << "1500.50" << "2000" << "3" << "1" << "1625" << QStringList { "75", "25" };
-    QTest::newRow("approach without a value") << "" << "2000" << "1" << "1" << "" << QStringList { "50", "50" };
+    // Every number of the page in the user's locale, grouped alike.
+    QTest::newRow("half a ruble up") << "101" << "100" << "1" << "1" << "101" << QStringList { "50", "50" }
+                                     << QStringList { "101", "100" };
+    QTest::newRow("below half down") << "100.98" << "100" << "1" << "1" << "100" << QStringList { "50", "50" }
+                                     << QStringList { "100,98", "100" };
+    QTest::newRow("thirds") << "300000" << "600000" << "1" << "2" << grouped("500 000")
+                            << QStringList { "33,3", "66,7" }
+                            << QStringList { grouped("300 000"), grouped("600 000") };
+    QTest::newRow("kopecks") << "1500.50" << "2000" << "3" << "1" << grouped("1 625") << QStringList { "75", "25" }
+                             << QStringList { grouped("1 500,50"), grouped("2 000") };
+    QTest::newRow("approach without a value") << "" << "2000" << "1" << "1" << "" << QStringList { "50", "50" }
+                                              << QStringList { "", grouped("2 000") };
 }
 
 void TestHarmonizationPage::harmonizedCostRounding()
@@ -233,8 +248,7 @@ void TestHarmonizationPage::harmonizedCostRounding()
     editCell(criteria(), 0, 2, comparativeWeight);
     QTEST(cost(), "shown");
     QTEST(column(summary()->model(), 2), "shares");
-    QCOMPARE(column(summary()->model(), 1), (QStringList { costApproach->cost.isNull() ? QString() : costValue,
-                                                comparativeValue }));
+    QTEST(column(summary()->model(), 1), "amounts");
 }
 
 void TestHarmonizationPage::renameKeepsCostWeightChangesIt()
@@ -242,12 +256,12 @@ void TestHarmonizationPage::renameKeepsCostWeightChangesIt()
     costApproach->cost = amount("300000");
     comparative->cost = amount("600000");
     oneCriterion();
-    QCOMPARE(cost(), QStringLiteral("450000"));
+    QCOMPARE(cost(), grouped("450 000"));
     page->find<QLabel>("costHarmonized")->setText(QStringLiteral("marker"));
     editCell(criteria(), 0, 0, QStringLiteral("Другое имя"));
     QCOMPARE(cost(), QStringLiteral("marker"));
     editCell(criteria(), 0, 2, QStringLiteral("3"));
-    QCOMPARE(cost(), QStringLiteral("525000"));
+    QCOMPARE(cost(), grouped("525 000"));
     // A weight that is not a number is refused; the cell keeps its value.
     editCell(criteria(), 0, 2, QStringLiteral("x"));
     QCOMPARE(criteria()->model()->index(0, 2).data().toString(), QStringLiteral("3"));

@@ -22,6 +22,9 @@ void TestTranslations::russianTexts_data()
     QTest::newRow("core: catalog name")
         << "KelmoraC_ru" << QByteArray("VehicleCatalogSource") << QByteArray("Vehicles")
         << QString::fromUtf8("Транспортные средства");
+    QTest::newRow("core: identity-document catalog name")
+        << "KelmoraC_ru" << QByteArray("PeopleCatalogSource") << QByteArray("Peoples")
+        << QString::fromUtf8("Виды документов");
     QTest::newRow("core: document error")
         << "KelmoraC_ru" << QByteArray("TemplateToTxt") << QByteArray("Unable write to document %1")
         << QString::fromUtf8("Не удалось записать документ %1");

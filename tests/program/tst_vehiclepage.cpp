@@ -33,6 +33,13 @@ QStringList items(QComboBox* combo)
     return names;
 }
 
+// A number as a Russian locale groups its digits: blanks become no-break
+// spaces.
+QString grouped(const char* text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char(' '), QChar(0x00A0));
+}
+
 QString shown(QWidget* field)
 {
     if (QLineEdit* line = qobject_cast<QLineEdit*>(field))
@@ -176,15 +183,16 @@ void TestVehiclePage::fieldToTag_data()
                                  << "XTA2107001";
     QTest::newRow("color") << "vehicleColor" << "enter" << "Белый" << "ЦВЕТ_КУЗОВА" << "Белый" << "Белый";
     QTest::newRow("engine capacity") << "vehicleEngineCapacity" << "enter" << "1600" << "РАБОЧИЙ_ОБЪЕМ" << "1600"
-                                     << "1600";
+                                     << grouped("1 600");
     QTest::newRow("location") << "vehicleLocation" << "enter" << "г. Самара" << "МЕСТО_НАХОЖДЕНИЯ_ТС" << "г. Самара"
                               << "г. Самара";
     QTest::newRow("power kW") << "vehiclePower" << "enter" << "100" << "МОЩНОСТЬ_КВТ" << "100" << "100";
     QTest::newRow("power kW mirrored") << "vehiclePower" << "enter" << "100" << "МОЩНОСТЬ_ЛС" << "135.96" << "100";
     QTest::newRow("power hp") << "vehiclePowerA" << "enter" << "100" << "МОЩНОСТЬ_ЛС" << "100" << "100";
-    QTest::newRow("mileage km") << "vehicleMileage" << "enter" << "100000" << "ПРОБЕГ_КМ" << "100000" << "100000";
+    QTest::newRow("mileage km") << "vehicleMileage" << "enter" << "100000" << "ПРОБЕГ_КМ" << "100000"
+                                << grouped("100 000");
     QTest::newRow("mileage km mirrored") << "vehicleMileage" << "enter" << "100000" << "ПРОБЕГ_МИЛЬ" << "62137"
-                                         << "100000";
+                                         << grouped("100 000");
     QTest::newRow("mileage miles") << "vehicleMileageA" << "enter" << "100" << "ПРОБЕГ_МИЛЬ" << "100" << "100";
     QTest::newRow("inspection certificate") << "inspectionCertificate" << "enter" << "12/2024"
                                             << "НОМЕР_АКТА_ОСМОТРА" << "12/2024" << "12/2024";
@@ -203,7 +211,7 @@ void TestVehiclePage::fieldToTag_data()
     QTest::newRow("inventory") << "vehicleInventory" << "enter" << "00042" << "ИНВЕНТАРНЫЙ_НОМЕР_ТС" << "00042"
                                << "00042";
     QTest::newRow("inventory cost") << "vehicleInventoryCost" << "enter" << "1234567,8" << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС"
-                                    << "1234567.80" << "1234567.80";
+                                    << "1234567.80" << grouped("1 234 567,80");
     QTest::newRow("inventory document") << "vehicleInventoryDocument" << "enter" << "ОС-1"
                                         << "ОСНОВАНИЕ_БАЛАНСОВОЙ_СТОИМОСТИ_ТС" << "ОС-1" << "ОС-1";
     QTest::newRow("inventory document date") << "vehicleInventoryDocumentDate" << "enter" << "05062019"
@@ -283,6 +291,7 @@ void TestVehiclePage::conversions_data()
 
     for (const char* locale : { "ru_RU", "C" }) {
         const QByteArray l(locale);
+        const bool ru = l == "ru_RU";
         QTest::newRow(l + " capacity empty") << locale << "vehicleEngineCapacity" << "" << "РАБОЧИЙ_ОБЪЕМ" << ""
                                              << "";
         QTest::newRow(l + " capacity zero") << locale << "vehicleEngineCapacity" << "0" << "РАБОЧИЙ_ОБЪЕМ" << "0"
@@ -292,11 +301,18 @@ void TestVehiclePage::conversions_data()
         QTest::newRow(l + " mileage empty") << locale << "vehicleMileage" << "" << "ПРОБЕГ_КМ" << "" << "";
         QTest::newRow(l + " miles zero") << locale << "vehicleMileageA" << "0" << "ПРОБЕГ_МИЛЬ" << "0" << "0";
         QTest::newRow(l + " money whole") << locale << "vehicleInventoryCost" << "1500" << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС"
-                                          << "1500" << "1500";
+                                          << "1500" << (ru ? grouped("1 500") : "1500");
         QTest::newRow(l + " money comma") << locale << "vehicleInventoryCost" << "1500,5"
-                                          << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "1500.50" << "1500.50";
+                                          << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "1500.50"
+                                          << (ru ? grouped("1 500,50") : "1500.50");
         QTest::newRow(l + " money million") << locale << "vehicleInventoryCost" << "12345678.09"
-                                            << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "12345678.09" << "12345678.09";
+                                            << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "12345678.09"
+                                            << (ru ? grouped("12 345 678,09") : "12345678.09");
+        QTest::newRow(l + " money typed grouped") << locale << "vehicleInventoryCost" << "1 050 000"
+                                                  << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "1050000"
+                                                  << (ru ? grouped("1 050 000") : "1050000");
+        QTest::newRow(l + " mileage typed grouped") << locale << "vehicleMileage" << "150 000" << "ПРОБЕГ_КМ"
+                                                    << "150000" << (ru ? grouped("150 000") : "150000");
         QTest::newRow(l + " money letters") << locale << "vehicleInventoryCost" << "много"
                                             << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "" << "";
         QTest::newRow(l + " money groups") << locale << "vehicleInventoryCost" << "1 500 000,50"
@@ -306,11 +322,11 @@ void TestVehiclePage::conversions_data()
         QTest::newRow(l + " money negative") << locale << "vehicleInventoryCost" << "-1500"
                                              << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "1500" << "1500";
         QTest::newRow(l + " power point") << locale << "vehiclePower" << "75.5" << "МОЩНОСТЬ_КВТ" << "75.5"
-                                          << "75.5";
+                                          << (ru ? "75,5" : "75.5");
         QTest::newRow(l + " power letters") << locale << "vehiclePower" << "сто" << "МОЩНОСТЬ_КВТ" << "" << "";
     }
     QTest::newRow("ru_RU power comma") << "ru_RU" << "vehiclePowerA" << "102,5" << "МОЩНОСТЬ_ЛС" << "102.5"
-                                       << "102.5";
+                                       << "102,5";
 }
 
 void TestVehiclePage::conversions()
@@ -339,13 +355,18 @@ void TestVehiclePage::mirrors_data()
 
     for (const char* locale : { "ru_RU", "C" }) {
         const QByteArray l(locale);
-        QTest::newRow(l + " 100 kW") << locale << "vehiclePower" << "vehiclePowerA" << "" << "100" << "135.96";
-        QTest::newRow(l + " 150 kW") << locale << "vehiclePower" << "vehiclePowerA" << "" << "150" << "203.94";
-        QTest::newRow(l + " 100 hp") << locale << "vehiclePowerA" << "vehiclePower" << "" << "100" << "73.55";
-        QTest::newRow(l + " 75.5 kW") << locale << "vehiclePower" << "vehiclePowerA" << "" << "75.5" << "102.65";
+        const bool ru = l == "ru_RU";
+        QTest::newRow(l + " 100 kW") << locale << "vehiclePower" << "vehiclePowerA" << "" << "100"
+                                     << (ru ? "135,96" : "135.96");
+        QTest::newRow(l + " 150 kW") << locale << "vehiclePower" << "vehiclePowerA" << "" << "150"
+                                     << (ru ? "203,94" : "203.94");
+        QTest::newRow(l + " 100 hp") << locale << "vehiclePowerA" << "vehiclePower" << "" << "100"
+                                     << (ru ? "73,55" : "73.55");
+        QTest::newRow(l + " 75.5 kW") << locale << "vehiclePower" << "vehiclePowerA" << "" << "75.5"
+                                      << (ru ? "102,65" : "102.65");
         QTest::newRow(l + " letter empties hp") << locale << "vehiclePower" << "vehiclePowerA" << "5" << "x" << "";
         QTest::newRow(l + " 100000 km") << locale << "vehicleMileage" << "vehicleMileageA" << "" << "100000"
-                                        << "62137";
+                                        << (ru ? grouped("62 137") : "62137");
         QTest::newRow(l + " 100 mi") << locale << "vehicleMileageA" << "vehicleMileage" << "" << "100" << "161";
         QTest::newRow(l + " 1 mi") << locale << "vehicleMileageA" << "vehicleMileage" << "" << "1" << "2";
         QTest::newRow(l + " km letters") << locale << "vehicleMileage" << "vehicleMileageA" << "5" << "5x" << "";

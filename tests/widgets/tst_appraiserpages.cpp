@@ -160,12 +160,17 @@ void TestAppraiserPages::appraiserPageNumbers_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("shown");
 
-    QTest::newRow("empty") << "" << -1;
-    QTest::newRow("zero") << "0" << 0;
-    QTest::newRow("digits") << "1500000" << 1500000;
-    QTest::newRow("groups with blanks") << "1 500 000" << -1;
-    QTest::newRow("letters") << "15 лет" << -1;
+    // Shown in the user's locale, its digit groups apart; read back in that
+    // form or plain.
+    const QString grouped = QString::fromUtf8("1\u00a0500\u00a0000");
+    QTest::newRow("empty") << "" << -1 << "";
+    QTest::newRow("zero") << "0" << 0 << "0";
+    QTest::newRow("digits") << "1500000" << 1500000 << grouped;
+    QTest::newRow("groups with blanks") << "1 500 000" << 1500000 << grouped;
+    QTest::newRow("groups as shown") << grouped << 1500000 << grouped;
+    QTest::newRow("letters") << "15 лет" << -1 << "";
 }
 
 void TestAppraiserPages::appraiserPageNumbers()
@@ -179,8 +184,7 @@ void TestAppraiserPages::appraiserPageNumbers()
     QCOMPARE(page.getInsurLimit(), value);
     QCOMPARE(page.getAppraiserAge(), value);
     page.setInsurLimit(value);
-    QCOMPARE(page.findChild<QLineEdit*>(QStringLiteral("insurLimit"))->text(),
-        value == -1 ? QString() : QString::number(value));
+    QTEST(page.findChild<QLineEdit*>(QStringLiteral("insurLimit"))->text(), "shown");
 
     PageOrgAppraiserWidget company;
     company.findChild<QLineEdit*>(QStringLiteral("policeLimit"))->setText(typed);

@@ -273,13 +273,16 @@ void TestBankEditors::guarantyLimit_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("shown");
 
-    QTest::newRow("empty") << "" << -1;
-    QTest::newRow("zero") << "0" << 0;
-    QTest::newRow("sum") << "250000" << 250000;
-    QTest::newRow("negative") << "-5" << -5;
-    QTest::newRow("letters") << "12a" << -1;
-    QTest::newRow("fraction") << "12.5" << -1;
+    const QString nbsp(QChar(0x00A0));
+    QTest::newRow("empty") << "" << -1 << "";
+    QTest::newRow("zero") << "0" << 0 << "0";
+    QTest::newRow("sum") << "250000" << 250000 << "250" + nbsp + "000";
+    QTest::newRow("sum typed grouped") << "1 250 000" << 1250000 << "1" + nbsp + "250" + nbsp + "000";
+    QTest::newRow("negative") << "-5" << -5 << "-5";
+    QTest::newRow("letters") << "12a" << -1 << "";
+    QTest::newRow("fraction") << "12.5" << -1 << "";
 }
 
 void TestBankEditors::guarantyLimit()
@@ -292,8 +295,7 @@ void TestBankEditors::guarantyLimit()
     QCOMPARE(editor.getLimit(), limit);
 
     editor.setLimit(limit);
-    QCOMPARE(
-        edit(editor, "guarantyLimit")->text(), limit == -1 ? QString() : QString::number(limit));
+    QTEST(edit(editor, "guarantyLimit")->text(), "shown");
     QCOMPARE(editor.getLimit(), limit);
 }
 
@@ -304,11 +306,14 @@ void TestBankEditors::guarantyMoneyLimit_data()
     QTest::addColumn<QString>("shown");
 
     const qint64 null = -1;
+    const QString nbsp(QChar(0x00A0));
     QTest::newRow("empty") << "" << null << "";
-    QTest::newRow("whole") << "2500" << qint64(250000) << "2500";
-    QTest::newRow("kopecks") << "2500.75" << qint64(250075) << "2500.75";
-    QTest::newRow("comma") << "2500,75" << qint64(250075) << "2500.75";
-    QTest::newRow("tens of kopecks") << "1500,5" << qint64(150050) << "1500.50";
+    QTest::newRow("whole") << "2500" << qint64(250000) << "2" + nbsp + "500";
+    QTest::newRow("kopecks") << "2500.75" << qint64(250075) << "2" + nbsp + "500,75";
+    QTest::newRow("comma") << "2500,75" << qint64(250075) << "2" + nbsp + "500,75";
+    QTest::newRow("tens of kopecks") << "1500,5" << qint64(150050) << "1" + nbsp + "500,50";
+    QTest::newRow("grouped as shown") << "1" + nbsp + "500,50" << qint64(150050) << "1" + nbsp + "500,50";
+    QTest::newRow("grouped as typed") << "1 250 000,50" << qint64(125000050) << "1" + nbsp + "250" + nbsp + "000,50";
     QTest::newRow("letters") << "25o0" << null << "";
     QTest::newRow("two separators") << "1.2.3" << null << "";
 }

@@ -11,6 +11,7 @@
 
 #include "base/informer.h"
 #include "base/money.h"
+#include "base/numbertext.h"
 #include "base/real.h"
 #include "catalog/simplevalcatalog.h"
 
@@ -540,8 +541,7 @@ void TestFieldWidgets::moneyTypedOrPasted()
     }
     QTest::keyClick(field, Qt::Key_Tab);
     QCOMPARE(field->text(), shown);
-    Money amount;
-    MoneyValidator::read(field->text(), amount);
+    const Money amount = NumberText::toMoney(field->text());
     if (kopecks == -1) {
         QVERIFY2(amount.isNull(), qPrintable(field->text()));
     } else {
