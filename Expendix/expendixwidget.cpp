@@ -24,8 +24,10 @@
 
 #include <TorvaLog/logger.h>
 
+#include <QAbstractButton>
 #include <QCompleter>
 #include <QDate>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +126,7 @@ ExpendixWidget::ExpendixWidget(EvaluationExpendix& approach, QWidget* parent)
              ui->saleAnalogCurrentCost, ui->saleCost, ui->chiltonCost, ui->tireAnalogCost,
              ui->batteryAnalogCost })
         MoneyValidator::install(*field);
+    connectForm();
     ui->label_K_dor->setToolTip(CatalogInlineHelp::tooltip_K_dor());
     ui->marketCost_K_dor->setToolTip(CatalogInlineHelp::tooltip_K_dor());
     ui->label_K_per->setToolTip(CatalogInlineHelp::tooltip_K_per());
@@ -136,6 +139,79 @@ ExpendixWidget::ExpendixWidget(EvaluationExpendix& approach, QWidget* parent)
     ui->toolBox->setCurrentWidget(ui->pageFullCost);
     fillCatalogs();
     initCompleters();
+}
+
+void ExpendixWidget::connectForm()
+{
+    const std::pair<QAbstractButton*, void (ExpendixWidget::*)()> clicked[] = {
+        { ui->approachByPrice, &ExpendixWidget::on_approachByPrice_clicked },
+        { ui->approachByIndex, &ExpendixWidget::on_approachByIndex_clicked },
+        { ui->approachBySale, &ExpendixWidget::on_approachBySale_clicked },
+        { ui->approachByChilton, &ExpendixWidget::on_approachByChilton_clicked },
+        { ui->mileageIsOdometer, &ExpendixWidget::on_mileageIsOdometer_clicked },
+        { ui->milageIsCustom, &ExpendixWidget::on_milageIsCustom_clicked },
+        { ui->vehicleIsProduced, &ExpendixWidget::on_vehicleIsProduced_clicked },
+        { ui->vehicleIsDeprecated, &ExpendixWidget::on_vehicleIsDeprecated_clicked },
+    };
+    for (const auto& button : clicked)
+        connect(button.first, &QAbstractButton::clicked, this, button.second);
+
+    const std::pair<QAbstractButton*, void (ExpendixWidget::*)(bool)> toggled[] = {
+        { ui->tireIsFirst, &ExpendixWidget::on_tireIsFirst_toggled },
+        { ui->tireIsReplaced, &ExpendixWidget::on_tireIsReplaced_toggled },
+        { ui->batteryIsFirst, &ExpendixWidget::on_batteryIsFirst_toggled },
+        { ui->batteryIsReplaced, &ExpendixWidget::on_batteryIsReplaced_toggled },
+        { ui->obsAccident, &ExpendixWidget::on_obsAccident_toggled },
+        { ui->obsSpares, &ExpendixWidget::on_obsSpares_toggled },
+    };
+    for (const auto& button : toggled)
+        connect(button.first, &QAbstractButton::toggled, this, button.second);
+
+    const std::pair<QLineEdit*, void (ExpendixWidget::*)()> finished[] = {
+        { ui->priceCost, &ExpendixWidget::on_priceCost_editingFinished },
+        { ui->indexHistoryCost, &ExpendixWidget::on_indexHistoryCost_editingFinished },
+        { ui->indexValue, &ExpendixWidget::on_indexValue_editingFinished },
+        { ui->saleAnalogCost, &ExpendixWidget::on_saleAnalogCost_editingFinished },
+        { ui->saleAnalogCurrentCost, &ExpendixWidget::on_saleAnalogCurrentCost_editingFinished },
+        { ui->saleCost, &ExpendixWidget::on_saleCost_editingFinished },
+        { ui->chiltonCost, &ExpendixWidget::on_chiltonCost_editingFinished },
+        { ui->chiltonAnalogValue, &ExpendixWidget::on_chiltonAnalogValue_editingFinished },
+        { ui->chiltonValue, &ExpendixWidget::on_chiltonValue_editingFinished },
+        { ui->milage, &ExpendixWidget::on_milage_editingFinished },
+        { ui->tireAnalogCost, &ExpendixWidget::on_tireAnalogCost_editingFinished },
+        { ui->tireCount, &ExpendixWidget::on_tireCount_editingFinished },
+        { ui->tireTreadInitial, &ExpendixWidget::on_tireTreadInitial_editingFinished },
+        { ui->tireTreadActual, &ExpendixWidget::on_tireTreadActual_editingFinished },
+        { ui->tireTreadMin, &ExpendixWidget::on_tireTreadMin_editingFinished },
+        { ui->batteryAnalogCost, &ExpendixWidget::on_batteryAnalogCost_editingFinished },
+        { ui->obsOwnerCount, &ExpendixWidget::on_obsOwnerCount_editingFinished },
+        { ui->vehicleDeprecateAge, &ExpendixWidget::on_vehicleDeprecateAge_editingFinished },
+    };
+    for (const auto& field : finished)
+        connect(field.first, &QLineEdit::editingFinished, this, field.second);
+
+    const std::pair<QComboBox*, void (ExpendixWidget::*)(int)> combos[] = {
+        { ui->chiltonVehicleType, &ExpendixWidget::on_chiltonVehicleType_currentIndexChanged },
+        { ui->vehicleModel, &ExpendixWidget::on_vehicleModel_currentIndexChanged },
+        { ui->marketCost_K_dor, &ExpendixWidget::on_marketCost_K_dor_currentIndexChanged },
+        { ui->marketCost_K_kl, &ExpendixWidget::on_marketCost_K_kl_currentIndexChanged },
+        { ui->marketCost_K_per, &ExpendixWidget::on_marketCost_K_per_currentIndexChanged },
+        { ui->marketCost_K_oui, &ExpendixWidget::on_marketCost_K_oui_currentIndexChanged },
+    };
+    for (const auto& combo : combos)
+        connect(combo.first, qOverload<int>(&QComboBox::currentIndexChanged), this, combo.second);
+
+    const std::pair<QDateEdit*, void (ExpendixWidget::*)(const QDate&)> dates[] = {
+        { ui->indexHistoryDate, &ExpendixWidget::on_indexHistoryDate_dateChanged },
+        { ui->batteryReplaceDate, &ExpendixWidget::on_batteryReplaceDate_dateChanged },
+    };
+    for (const auto& date : dates)
+        connect(date.first, &QDateEdit::dateChanged, this, date.second);
+
+    connect(ui->tireReplaceDate, &QAbstractSpinBox::editingFinished, this,
+        &ExpendixWidget::on_tireReplaceDate_editingFinished);
+    connect(
+        ui->toolBox, &QToolBox::currentChanged, this, &ExpendixWidget::on_toolBox_currentChanged);
 }
 
 ExpendixWidget::~ExpendixWidget()

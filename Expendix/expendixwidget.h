@@ -125,6 +125,8 @@ private slots:
     void on_vehicleDeprecateAge_editingFinished();
 
 private:
+    // The form's controls to their "on_" slots.
+    void connectForm();
     // Shows the four coefficients the evaluation uses in their lists.
     void showCoefficients();
     // Stores a coefficient list's entry unless the widget fills itself.

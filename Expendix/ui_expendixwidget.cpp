@@ -158,7 +158,6 @@ void Ui_ExpendixWidget::setupUi(QWidget* widget)
 
     retranslateUi(widget);
     toolBox->setCurrentWidget(pageObsolescence);
-    QMetaObject::connectSlotsByName(widget);
 }
 
 void Ui_ExpendixWidget::retranslateUi(QWidget* widget)

@@ -13,7 +13,8 @@ QLabelFixAspect::QLabelFixAspect(QWidget* parent, Qt::WindowFlags f)
 void QLabelFixAspect::setPixmapFullsized(const QPixmap& image)
 {
     img = image;
-    setPixmap(img.scaled(size(), Qt::KeepAspectRatio, Qt::FastTransformation));
+    // No picture clears the label: there is nothing to scale.
+    setPixmap(img.isNull() ? img : img.scaled(size(), Qt::KeepAspectRatio, Qt::FastTransformation));
 }
 
 void QLabelFixAspect::resizeEvent(QResizeEvent* event)

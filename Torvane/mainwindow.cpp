@@ -20,6 +20,9 @@
 #include "pageorgwidget.h"
 #include "pagepeoplewidget.h"
 #include "propertieswindow.h"
+#include "qcomboboxnowheel.h"
+#include "qlabelfixaspect.h"
+#include "radiobuttonwidget.h"
 #include "templateslistmodel.h"
 #include "torvanemodel.h"
 #include "treeitemtm.h"
@@ -35,12 +38,17 @@
 #include "evaluation/torvane.h"
 #include "settings/config.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCompleter>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -74,6 +82,7 @@ MainWindow::MainWindow(QWidget* parent)
     initDialogResources();
     clearTorvane();
     ui->setupUi(this);
+    connectForm();
 
     appTitle = tr("Kelmora");
     setWindowIcon(QIcon(QStringLiteral(":/icons/32x32/application.ico")));
@@ -210,6 +219,111 @@ void MainWindow::clearTorvane()
 Torvane* MainWindow::TV() const
 {
     return ___tv;
+}
+
+void MainWindow::connectForm()
+{
+    const std::pair<QAction*, void (MainWindow::*)()> actions[] = {
+        { ui->actionBanks, &MainWindow::on_actionBanks_triggered },
+        { ui->actionVehicle_brands, &MainWindow::on_actionVehicle_brands_triggered },
+        { ui->actionVehicle_models, &MainWindow::on_actionVehicle_models_triggered },
+        { ui->actionAppraisal_companies, &MainWindow::on_actionAppraisal_companies_triggered },
+        { ui->actionAppraisers, &MainWindow::on_actionAppraisers_triggered },
+        { ui->actionOptions, &MainWindow::on_actionOptions_triggered },
+        { ui->actionHistoryOfValues, &MainWindow::on_actionHistoryOfValues_triggered },
+        { ui->actionAbout, &MainWindow::on_actionAbout_triggered },
+        { ui->actionStartWindow, &MainWindow::on_actionStartWindow_triggered },
+        { ui->actionToolbar, &MainWindow::on_actionToolbar_triggered },
+        { ui->actionCalculation, &MainWindow::on_actionCalculation_triggered },
+        { ui->actionExit, &MainWindow::on_actionExit_triggered },
+        { ui->actionNew, &MainWindow::on_actionNew_triggered },
+        { ui->actionLoad, &MainWindow::on_actionLoad_triggered },
+        { ui->actionSave, &MainWindow::on_actionSave_triggered },
+        { ui->actionSave_as, &MainWindow::on_actionSave_as_triggered },
+    };
+    for (const auto& action : actions)
+        connect(action.first, &QAction::triggered, this, action.second);
+
+    const std::pair<QAbstractButton*, void (MainWindow::*)()> buttons[] = {
+        { ui->refreshTemplates, &MainWindow::on_refreshTemplates_clicked },
+        { ui->selTemplates, &MainWindow::on_selTemplates_clicked },
+        { ui->unselTemplates, &MainWindow::on_unselTemplates_clicked },
+        { ui->openDocDirectory, &MainWindow::on_openDocDirectory_clicked },
+        { ui->changeDocDirectory, &MainWindow::on_changeDocDirectory_clicked },
+        { ui->buttonBatchGenerate, &MainWindow::on_buttonBatchGenerate_clicked },
+        { ui->buttonTemplate, &MainWindow::on_buttonTemplate_clicked },
+        { ui->buttonTarget, &MainWindow::on_buttonTarget_clicked },
+        { ui->buttonGenerate, &MainWindow::on_buttonGenerate_clicked },
+        { ui->evaluationReportToday, &MainWindow::on_evaluationReportToday_clicked },
+        { ui->buttonStdAssumption, &MainWindow::on_buttonStdAssumption_clicked },
+        { ui->ownerIsCustomer, &MainWindow::on_ownerIsCustomer_clicked },
+        { ui->ownerIsOther, &MainWindow::on_ownerIsOther_clicked },
+        { ui->evalReasonIsAgree, &MainWindow::on_evalReasonIsAgree_clicked },
+        { ui->evalReasonIsOther, &MainWindow::on_evalReasonIsOther_clicked },
+        { ui->vinButton, &MainWindow::on_vinButton_clicked },
+        { ui->photoPrev, &MainWindow::on_photoPrev_clicked },
+        { ui->photoNext, &MainWindow::on_photoNext_clicked },
+        { ui->photoAddButton, &MainWindow::on_photoAddButton_clicked },
+        { ui->photoDelButton, &MainWindow::on_photoDelButton_clicked },
+        { ui->photoTitleButton, &MainWindow::on_photoTitleButton_clicked },
+        { ui->addAppraiser, &MainWindow::on_addAppraiser_clicked },
+        { ui->addAppendedEquipment, &MainWindow::on_addAppendedEquipment_clicked },
+        { ui->delAppendedEquipment, &MainWindow::on_delAppendedEquipment_clicked },
+        { ui->addRemovedEquipment, &MainWindow::on_addRemovedEquipment_clicked },
+        { ui->delRemovedEquipment, &MainWindow::on_delRemovedEquipment_clicked },
+        { ui->addReplaceEquipment, &MainWindow::on_addReplaceEquipment_clicked },
+        { ui->delReplaceEquipment, &MainWindow::on_delReplaceEquipment_clicked },
+        { ui->buttonAddCriterion, &MainWindow::on_buttonAddCriterion_clicked },
+        { ui->buttonDelCriterion, &MainWindow::on_buttonDelCriterion_clicked },
+    };
+    for (const auto& button : buttons)
+        connect(button.first, &QAbstractButton::clicked, this, button.second);
+
+    const std::pair<QDateEdit*, void (MainWindow::*)(const QDate&)> dates[] = {
+        { ui->agreeDate, &MainWindow::on_agreeDate_dateChanged },
+        { ui->evaluationDate, &MainWindow::on_evaluationDate_dateChanged },
+        { ui->evaluationFinish, &MainWindow::on_evaluationFinish_dateChanged },
+    };
+    for (const auto& date : dates)
+        connect(date.first, &QDateEdit::dateChanged, this, date.second);
+
+    const std::pair<QComboBox*, void (MainWindow::*)(int)> combos[] = {
+        { ui->vehicleType, &MainWindow::on_vehicleType_currentIndexChanged },
+        { ui->vehicleBrand, &MainWindow::on_vehicleBrand_currentIndexChanged },
+        { ui->vehicleModel, &MainWindow::on_vehicleModel_currentIndexChanged },
+    };
+    for (const auto& combo : combos)
+        connect(combo.first, qOverload<int>(&QComboBox::currentIndexChanged), this, combo.second);
+
+    const std::pair<QLineEdit*, void (MainWindow::*)(const QString&)> edited[] = {
+        { ui->vehiclePower, &MainWindow::on_vehiclePower_textEdited },
+        { ui->vehiclePowerA, &MainWindow::on_vehiclePowerA_textEdited },
+        { ui->vehicleMileage, &MainWindow::on_vehicleMileage_textEdited },
+        { ui->vehicleMileageA, &MainWindow::on_vehicleMileageA_textEdited },
+    };
+    for (const auto& field : edited)
+        connect(field.first, &QLineEdit::textEdited, this, field.second);
+
+    const std::pair<QLineEdit*, void (MainWindow::*)()> finished[] = {
+        { ui->vehicleVIN, &MainWindow::on_vehicleVIN_editingFinished },
+        { ui->vehiclePower, &MainWindow::on_vehiclePower_editingFinished },
+        { ui->vehiclePowerA, &MainWindow::on_vehiclePowerA_editingFinished },
+        { ui->vehicleMileage, &MainWindow::on_vehicleMileage_editingFinished },
+        { ui->vehicleMileageA, &MainWindow::on_vehicleMileageA_editingFinished },
+    };
+    for (const auto& field : finished)
+        connect(field.first, &QLineEdit::editingFinished, this, field.second);
+
+    connect(ui->customerTab, &QTabWidget::currentChanged, this,
+        &MainWindow::on_customerTab_currentChanged);
+    connect(
+        ui->ownerTab, &QTabWidget::currentChanged, this, &MainWindow::on_ownerTab_currentChanged);
+    connect(ui->treeView, &QTreeView::clicked, this, &MainWindow::on_treeView_clicked);
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this,
+        &MainWindow::on_stackedWidget_currentChanged);
+    connect(
+        ui->photoSlider, &QSlider::valueChanged, this, &MainWindow::on_photoSlider_valueChanged);
+    connect(ui->photoView, &QLabel::linkActivated, this, &MainWindow::on_photoView_linkActivated);
 }
 
 void MainWindow::prepareCatalogUpdater()

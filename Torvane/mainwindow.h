@@ -251,6 +251,8 @@ private slots:
 
 private:
     // frame
+    // The form's controls to their "on_" slots.
+    void connectForm();
     void initCompleters();
     void prepareCatalogUpdater();
 

@@ -233,8 +233,6 @@ void Ui_MainWindow::setupUi(QMainWindow* mainWindow)
     retranslateUi(mainWindow);
 
     stackedWidget->setCurrentIndex(0);
-
-    QMetaObject::connectSlotsByName(mainWindow);
 }
 
 void Ui_MainWindow::retranslateUi(QMainWindow* mainWindow)

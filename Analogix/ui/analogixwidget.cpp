@@ -27,6 +27,7 @@
 
 #include <TorvaLog/logger.h>
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -83,6 +84,7 @@ AnalogixWidget::AnalogixWidget(EvaluationAnalogix& approach, QWidget* parent)
     // with its sign.
     MoneyValidator::install(*ui->analogFullCost);
     MoneyValidator::install(*ui->marketCorrectionAmount, MoneyValidator::Signed);
+    connectForm();
 
     AnalogTable& at = approach.getAnalogTable();
     analogM->setTable(at);
@@ -170,6 +172,46 @@ AnalogixWidget::AnalogixWidget(EvaluationAnalogix& approach, QWidget* parent)
     ui->searchTab->setCurrentWidget(ui->tabManual);
     ui->buttonExportVehicle->hide();
     filling = false;
+}
+
+void AnalogixWidget::connectForm()
+{
+    const std::pair<QAbstractButton*, void (AnalogixWidget::*)()> clicked[] = {
+        {ui->marketCorrectionIsAmount, &AnalogixWidget::on_marketCorrectionIsAmount_clicked},
+        {ui->marketCorrectionIsPersent, &AnalogixWidget::on_marketCorrectionIsPersent_clicked},
+        {ui->buttonAddVehicle, &AnalogixWidget::on_buttonAddVehicle_clicked},
+        {ui->buttonDelVehicle, &AnalogixWidget::on_buttonDelVehicle_clicked},
+        {ui->buttonOpenVehicle, &AnalogixWidget::on_buttonOpenVehicle_clicked},
+        {ui->buttonExportVehicle, &AnalogixWidget::on_buttonExportVehicle_clicked},
+        {ui->buttonNormalExtended, &AnalogixWidget::on_buttonNormalExtended_clicked},
+        {ui->buttonDelUnused, &AnalogixWidget::on_buttonDelUnused_clicked},
+        {ui->buttonOpenSite, &AnalogixWidget::on_buttonOpenSite_clicked},
+        {ui->buttonSearch, &AnalogixWidget::on_buttonSearch_clicked},
+        {ui->buttonCancel, &AnalogixWidget::on_buttonCancel_clicked},
+    };
+    for (const auto& button : clicked)
+        connect(button.first, &QAbstractButton::clicked, this, button.second);
+
+    const std::pair<QAbstractButton*, void (AnalogixWidget::*)(bool)> toggled[] = {
+        {ui->searchAnyYear, &AnalogixWidget::on_searchAnyYear_toggled},
+        {ui->searchOneYear, &AnalogixWidget::on_searchOneYear_toggled},
+        {ui->searchPeriod, &AnalogixWidget::on_searchPeriod_toggled},
+    };
+    for (const auto& button : toggled)
+        connect(button.first, &QAbstractButton::toggled, this, button.second);
+
+    const std::pair<QLineEdit*, void (AnalogixWidget::*)()> finished[] = {
+        {ui->analogFullCost, &AnalogixWidget::on_analogFullCost_editingFinished},
+        {ui->marketCorrectionAmount, &AnalogixWidget::on_marketCorrectionAmount_editingFinished},
+        {ui->marketCorrectionPersent, &AnalogixWidget::on_marketCorrectionPersent_editingFinished},
+    };
+    for (const auto& field : finished)
+        connect(field.first, &QLineEdit::editingFinished, this, field.second);
+
+    connect(ui->isUniformCondition, &QCheckBox::stateChanged, this,
+            &AnalogixWidget::on_isUniformCondition_stateChanged);
+    connect(ui->calcTab, &QTabWidget::currentChanged, this, &AnalogixWidget::on_calcTab_currentChanged);
+    connect(ui->mainTab, &QTabWidget::currentChanged, this, &AnalogixWidget::on_mainTab_currentChanged);
 }
 
 AnalogixWidget::~AnalogixWidget()

@@ -82,6 +82,8 @@ private slots:
     void on_searchRequest_fail();
 
 private:
+    // The form's controls to their "on_" slots.
+    void connectForm();
     void readInputFieldsCorrection();
     void setExtendedButtonText();
     void indRegression();

@@ -139,8 +139,6 @@ void Ui_AnalogixWidget::setupUi(QWidget* AnalogixWidget)
     conditionStack->setCurrentIndex(1);
     calcTab->setCurrentIndex(2);
     stackedGraph->setCurrentIndex(1);
-
-    QMetaObject::connectSlotsByName(AnalogixWidget);
 }
 
 void Ui_AnalogixWidget::setupAnalogs(QWidget*)

@@ -1,15 +1,14 @@
 #include "batterydeprecation.h"
 
+#include "componentwear.h"
 #include "costmath.h"
 #include "evaluationexpendix.h"
 
 #include "base/money.h"
 #include "base/real.h"
 #include "base/tagutils.h"
-#include "evaluation/agreement.h"
 #include "evaluation/evaluationstorage.h"
 #include "evaluation/torvane.h"
-#include "records/vehicle.h"
 
 #include <QDate>
 #include <QIODevice>
@@ -106,11 +105,7 @@ bool BatteryDeprecation::getIsFirst() const
 
 QDate& BatteryDeprecation::getReplacedDate(QDate& retval) const
 {
-    if (getIsReplaced())
-        getStorage().getTag(keyReplacedDate, retval);
-    else
-        TV().getVehicle().getBuildDate(retval);
-    return retval;
+    return ComponentWear::startDate(TV(), getIsReplaced(), keyReplacedDate, retval);
 }
 
 void BatteryDeprecation::setReplacedDate(const QDate& val)
@@ -121,10 +116,7 @@ void BatteryDeprecation::setReplacedDate(const QDate& val)
 Real& BatteryDeprecation::getAge(Real& retval) const
 {
     QDate start;
-    QDate agreed;
-    getReplacedDate(start);
-    TV().getAgreement().getDate(agreed);
-    return CostMath::years(start, agreed, retval);
+    return ComponentWear::age(TV(), getReplacedDate(start), retval);
 }
 
 Real& BatteryDeprecation::getDeprecation(Real& retval) const
@@ -134,8 +126,7 @@ Real& BatteryDeprecation::getDeprecation(Real& retval) const
         retval.letNull();
     } else {
         retval = age.getVal() * 100 * 0.25;
-        if (retval.getVal() > 100)
-            retval = 100.0;
+        ComponentWear::capped(retval);
     }
     CostMath::finite(retval).precision(2);
     return retval;
@@ -162,9 +153,7 @@ Money& BatteryDeprecation::getCost(Money& retval) const
         retval.letNull();
         return retval;
     }
-    retval = CostMath::times(price, vehicleWear.getVal() - batteryWear.getVal()) / 100L;
-    retval.truncateCentsPart();
-    return retval;
+    return ComponentWear::correction(price, vehicleWear, batteryWear, 1, retval);
 }
 
 bool BatteryDeprecation::getTag(const QString& tag, QString& out, tagflag_t flags) const

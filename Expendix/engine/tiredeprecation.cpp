@@ -1,5 +1,6 @@
 #include "tiredeprecation.h"
 
+#include "componentwear.h"
 #include "costmath.h"
 #include "evaluationexpendix.h"
 
@@ -7,7 +8,6 @@
 #include "base/real.h"
 #include "base/tagutils.h"
 #include "catalog/vehicletypecatalog.h"
-#include "evaluation/agreement.h"
 #include "evaluation/evaluationstorage.h"
 #include "evaluation/torvane.h"
 #include "records/vehicle.h"
@@ -173,11 +173,7 @@ bool TireDeprecation::getTireIsFirst() const
 
 QDate& TireDeprecation::getReplacedDate(QDate& retval) const
 {
-    if (getTireIsReplaced())
-        getStorage().getTag(keyTireReplacedDate, retval);
-    else
-        TV().getVehicle().getBuildDate(retval);
-    return retval;
+    return ComponentWear::startDate(TV(), getTireIsReplaced(), keyTireReplacedDate, retval);
 }
 
 void TireDeprecation::setReplacedDate(const QDate& val)
@@ -221,10 +217,7 @@ void TireDeprecation::setAnalogSource(const QString& val)
 Real& TireDeprecation::getAge(Real& retval) const
 {
     QDate start;
-    QDate agreed;
-    getReplacedDate(start);
-    TV().getAgreement().getDate(agreed);
-    return CostMath::years(start, agreed, retval);
+    return ComponentWear::age(TV(), getReplacedDate(start), retval);
 }
 
 Real& TireDeprecation::getDeprecationMax(Real& retval) const
@@ -268,8 +261,7 @@ Real& TireDeprecation::getDeprecation(Real& retval) const
     } else {
         retval = extra.getVal()
             + (initial.getVal() - actual.getVal()) * 100 / (initial.getVal() - minimum.getVal());
-        if (retval.getVal() > 100)
-            retval = 100.0;
+        ComponentWear::capped(retval);
     }
     CostMath::finite(retval).precision(1);
     return retval;
@@ -298,9 +290,7 @@ Money& TireDeprecation::getCost(Money& retval) const
         retval.letNull();
         return retval;
     }
-    retval = CostMath::times(price, (vehicleWear.getVal() - tireWear.getVal()) * count) / 100L;
-    retval.truncateCentsPart();
-    return retval;
+    return ComponentWear::correction(price, vehicleWear, tireWear, count, retval);
 }
 
 bool TireDeprecation::getTag(const QString& tag, QString& out, tagflag_t flags) const

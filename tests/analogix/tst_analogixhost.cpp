@@ -9,6 +9,7 @@
 #include "evaluation/torvane.h"
 
 #include <catalogfixture.h>
+#include <messagerecorder.h>
 
 #include <QApplication>
 #include <QPushButton>
@@ -44,6 +45,7 @@ private slots:
     void init();
     void cleanup();
 
+    void windowAndPluginsAreBuiltQuietly();
     void comparativePluginIsLinked();
     void harmonizationCoversTheApproaches();
     void closingUnlinks();
@@ -52,6 +54,9 @@ private:
     std::unique_ptr<EvaluationTagStorage> store;
     std::unique_ptr<Torvane> tv;
     std::unique_ptr<MainWindow> window;
+    // What Qt said about the forms' connections and pictures while the
+    // window was built and took up the evaluation with the plug-ins.
+    QStringList buildMessages;
 };
 
 void TestAnalogixHost::initTestCase()
@@ -64,8 +69,10 @@ void TestAnalogixHost::init()
 {
     store.reset(new EvaluationTagStorage);
     tv.reset(new Torvane(*store));
+    MessageRecorder recorder({QStringLiteral("connectSlotsByName"), QStringLiteral("null pixmap")});
     window.reset(new MainWindow);
     window->useTorvane(*tv);
+    buildMessages = recorder.messages;
 }
 
 void TestAnalogixHost::cleanup()
@@ -73,6 +80,16 @@ void TestAnalogixHost::cleanup()
     window.reset();
     tv.reset();
     store.reset();
+}
+
+// A start from a terminal prints nothing: the controls of the window and of
+// both plug-ins' pages reach their slots without Qt's lookup by name, and no
+// empty picture is scaled.
+void TestAnalogixHost::windowAndPluginsAreBuiltQuietly()
+{
+    QVERIFY(window->isApproach(ANALOGIXARE));
+    QVERIFY(window->isApproach(EXPENDIX));
+    QCOMPARE(buildMessages, QStringList());
 }
 
 void TestAnalogixHost::comparativePluginIsLinked()

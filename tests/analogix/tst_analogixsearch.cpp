@@ -45,6 +45,7 @@ private slots:
     void unreadableYearSendsNothing();
     void outcome_data();
     void outcome();
+    void cancelAsksTheServerToStop();
 
 private:
     template <class T> T* child(const char* name)
@@ -52,6 +53,9 @@ private:
         return widget->findChild<T*>(QLatin1String(name));
     }
     void search() { QMetaObject::invokeMethod(widget, "on_buttonSearch_clicked"); }
+    // The page's own cancel button; the site browser, a window of the page,
+    // has one under the same name.
+    QPushButton* pageCancelButton() const;
     // Waits until the search controls are idle again.
     bool waitIdle();
 
@@ -89,6 +93,14 @@ void TestAnalogixSearch::cleanup()
 {
     window.reset();
     f.reset();
+}
+
+QPushButton* TestAnalogixSearch::pageCancelButton() const
+{
+    for (QPushButton* button : widget->findChildren<QPushButton*>(QStringLiteral("buttonCancel")))
+        if (button->window() == widget->window())
+            return button;
+    return nullptr;
 }
 
 bool TestAnalogixSearch::waitIdle()
@@ -193,6 +205,25 @@ void TestAnalogixSearch::outcome()
     QCOMPARE(answerer.texts.first(), text);
     QCOMPARE(f->table().lineCount(), lines);
     QCOMPARE(child<QTableView>("tableAnalog")->model()->rowCount(), lines);
+}
+
+// The page's cancel button, shown while a search runs, makes the next poll
+// ask the server to stop the search.
+void TestAnalogixSearch::cancelAsksTheServerToStop()
+{
+    route->enqueue({R::accepted(5), R::stopped(5)});
+    PopupAnswerer answerer("QMessageBox");
+    child<QLineEdit>("searchYear")->setText("2010");
+    search();
+    QPushButton* cancel = pageCancelButton();
+    QVERIFY(cancel);
+    QTRY_VERIFY(!cancel->isHidden());
+    cancel->click();
+    QVERIFY(waitIdle());
+    QCOMPARE(route->commands(), (QList<QByteArray> {"search", "cancel"}));
+    QTRY_COMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.texts.first(), QStringLiteral("Process is canceled"));
+    QVERIFY(cancel->isHidden());
 }
 
 KELMORA_WEBENGINE_TEST_MAIN(TestAnalogixSearch)

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include <catalogfixture.h>
+#include <messagerecorder.h>
 
 #include "dateeditwidget.h"
 
@@ -36,6 +37,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void windowIsBuiltQuietly();
     void windowHasTitleSizeAndIcon();
     void menusHoldTheirEntries_data();
     void menusHoldTheirEntries();
@@ -49,6 +51,9 @@ private slots:
 
 private:
     MainWindow* window = nullptr;
+    // What Qt said about the form's connections and pictures while the
+    // window was built.
+    QStringList buildMessages;
 };
 
 // One window as built for all cases: they look at it and change nothing but
@@ -56,13 +61,23 @@ private:
 void TestMainWindowFrame::initTestCase()
 {
     CatalogFixture::fresh();
+    MessageRecorder recorder(
+        { QStringLiteral("connectSlotsByName"), QStringLiteral("null pixmap") });
     window = new MainWindow();
+    buildMessages = recorder.messages;
 }
 
 void TestMainWindowFrame::cleanupTestCase()
 {
     delete window;
     window = nullptr;
+}
+
+// A start from a terminal prints nothing: every control reaches its slot
+// without Qt's lookup by name, and no empty picture is scaled.
+void TestMainWindowFrame::windowIsBuiltQuietly()
+{
+    QCOMPARE(buildMessages, QStringList());
 }
 
 void TestMainWindowFrame::windowHasTitleSizeAndIcon()

@@ -96,3 +96,9 @@ done
 sleep 2
 "$bin/kelmora_screengrab" "$shot"
 echo "screenshot: $shot"
+
+# A normal start prints nothing. The lines allowed are the environment's, not
+# the program's: the shell's note when the pinned locale is not installed,
+# and the web engine's note that the tests turned its sandbox off.
+printed=$(grep -v -x -E '.*: warning: setlocale: .*|Sandboxing disabled by user\.' "$home/program.log" || true)
+[ -z "$printed" ] || { echo "the program printed on a normal start:"; echo "$printed"; exit 1; }

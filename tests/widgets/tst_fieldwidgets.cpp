@@ -1,5 +1,6 @@
 #include "checkboxwidget.h"
 #include "dateeditwidget.h"
+#include "messagerecorder.h"
 #include "moneyvalidator.h"
 #include "plaintexteditwidget.h"
 #include "popupanswerer.h"
@@ -664,6 +665,13 @@ void TestFieldWidgets::labelKeepsAspect()
 
     label->resize(200, 300);
     QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(200, 150));
+
+    // An evaluation without photos shows none, and says nothing about it.
+    MessageRecorder warnings({ QStringLiteral("null pixmap") });
+    label->setPixmapFullsized(QPixmap());
+    QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+    label->resize(120, 80);
+    QCOMPARE(warnings.messages, QStringList());
 }
 
 void TestFieldWidgets::fillLookupKeepsShownText_data()
