@@ -85,12 +85,12 @@ private:
         Money money;
         for (EvaluationApproach* approach : { static_cast<EvaluationApproach*>(&cost),
                  static_cast<EvaluationApproach*>(&comparative) }) {
-            approach->getCost(money);
             approach->getAnalogFullCost(money);
             QBuffer section;
             section.open(QIODevice::WriteOnly);
             approach->save(section);
         }
+        // Asks each approach for its value.
         tv.getHarmonization().getCost(money);
     }
 

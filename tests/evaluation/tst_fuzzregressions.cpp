@@ -49,6 +49,9 @@ void TestFuzzRegressions::seedsReachBothApproaches_data()
 
     QTest::newRow("container") << QStringLiteral("container-both-approaches");
     QTest::newRow("tag list") << QStringLiteral("tag-list-both-approaches");
+    QTest::newRow("index method") << QStringLiteral("tag-list-both-approaches-index");
+    QTest::newRow("sale method") << QStringLiteral("tag-list-both-approaches-sale");
+    QTest::newRow("Chilton method") << QStringLiteral("tag-list-both-approaches-chilton");
 }
 
 void TestFuzzRegressions::seedsReachBothApproaches()
