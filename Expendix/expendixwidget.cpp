@@ -334,9 +334,13 @@ void ExpendixWidget::fillVehicleRelatedPopup()
         WidgetUtils::fillLookup(ui->vehicleModel, catalog->getNames(rows));
         const vehiclemodel_t chosen { market.getSource(), market.getVehicleModel() };
         LOG_DEBUG() << "fillMarketCost() vm.model=" << chosen.model << "src=" << chosen.src;
-        // No row is chosen unless the evaluation names one.
-        WidgetUtils::setLookupIndex(
-            ui->vehicleModel, chosen.model == -1 ? -1 : MarketCostVehicleCatalog::toIdent(chosen));
+        // No row is chosen unless the evaluation names one; -1 is also a
+        // row's number, so it cannot tell.
+        if (market.isVehicleModelChosen())
+            WidgetUtils::setLookupIndex(
+                ui->vehicleModel, MarketCostVehicleCatalog::toIdent(chosen));
+        else
+            ui->vehicleModel->setCurrentIndex(-1);
         ui->vehicleModel->setModified(false);
     } else {
         ui->vehicleModel->hide();

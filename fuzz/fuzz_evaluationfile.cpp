@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 #include <sanitizer/lsan_interface.h>
 
@@ -11,6 +12,9 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The cost approach reads the catalog database: the fuzzer's own, never
+    // the user's.
+    QStandardPaths::setTestModeEnabled(true);
     // The platform plug-in keeps its screen for the life of the process;
     // that is not a leak of the reader.
     __lsan_disable();

@@ -1,5 +1,7 @@
 #include "expendixxmlhandler.h"
 
+#include "marketcostvehiclecatalog.h"
+
 #include "catalog/sqlstorage.h"
 #include "catalog/sqltransaction.h"
 
@@ -163,6 +165,11 @@ void ExpendixXmlHandler::processModel(int id, const Real& Kt, const Real& Lt)
         LOG_DEBUG() << "expendix_model undefined GID=" << id;
         return;
     }
+    if (!MarketCostVehicleCatalog::holdsModel(*local)) {
+        LOG_DEBUG() << "expendix_model skipped: local model id" << *local << "of GID=" << id
+                    << "is beyond the catalog's ident";
+        return;
+    }
     insertModel.bindValue(0, *local);
     insertModel.bindValue(1, numeric(Kt));
     insertModel.bindValue(2, numeric(Lt));
@@ -173,6 +180,11 @@ void ExpendixXmlHandler::processModel(int id, const Real& Kt, const Real& Lt)
 void ExpendixXmlHandler::processOther(
     int id, int type, const Real& Kt, const Real& Lt, const QString& name)
 {
+    // The server's id is the entry's number, which the catalog's ident must hold.
+    if (!MarketCostVehicleCatalog::holdsModel(id)) {
+        LOG_DEBUG() << "expendix_other skipped: id" << id << "is beyond the catalog's ident";
+        return;
+    }
     const int localType = getVehicleType(type);
     if (localType == -1) {
         LOG_DEBUG() << "expendix_other undefined vehicle type GID=" << type << "id=" << id;

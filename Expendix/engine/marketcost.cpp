@@ -119,19 +119,29 @@ QString& MarketCost::getVehicleModel(QString& retval) const
     return retval;
 }
 
-int MarketCost::getVehicleModel() const
+int MarketCost::chosenIdent() const
 {
-    if (!isNeedOther())
-        return getEvaluatedVehicleModel();
     QString name;
     storage().getTag(keyVehicleModel, name);
     if (name.isEmpty())
         return -1;
     tellCatalog();
-    const int ident = MarketCostVehicleCatalog::getInstance()->find(name);
+    return MarketCostVehicleCatalog::getInstance()->find(name);
+}
+
+int MarketCost::getVehicleModel() const
+{
+    if (!isNeedOther())
+        return getEvaluatedVehicleModel();
+    const int ident = chosenIdent();
     if (ident == -1)
         return -1;
     return MarketCostVehicleCatalog::fromIdent(ident).model;
+}
+
+bool MarketCost::isVehicleModelChosen() const
+{
+    return !isNeedOther() || chosenIdent() != -1;
 }
 
 QString& MarketCost::getSource(QString& retval) const
@@ -164,28 +174,39 @@ bool MarketCost::setVehicleModel(const vehiclemodel_t& vm)
     return true;
 }
 
-vehiclemodel_t MarketCost::appliedEntry() const
+// With no entry chosen there are no rates, whatever entry has the number -1.
+bool MarketCost::appliedEntry(vehiclemodel_t& entry) const
 {
-    if (isNeedOther())
-        return { getSource(), getVehicleModel() };
-    return { NORMAL, getEvaluatedVehicleModel() };
+    if (!isNeedOther()) {
+        entry = { NORMAL, getEvaluatedVehicleModel() };
+        return true;
+    }
+    const int ident = chosenIdent();
+    if (ident == -1)
+        return false;
+    entry = { getSource(), MarketCostVehicleCatalog::fromIdent(ident).model };
+    return true;
 }
 
 Real& MarketCost::get_Kt(Real& retval) const
 {
-    const vehiclemodel_t entry = appliedEntry();
+    vehiclemodel_t entry { NORMAL, -1 };
+    const bool chosen = appliedEntry(entry);
     tellCatalog();
     retval.letNull();
-    MarketCostVehicleCatalog::getInstance()->get_Kt(entry, retval);
+    if (chosen)
+        MarketCostVehicleCatalog::getInstance()->get_Kt(entry, retval);
     return retval;
 }
 
 Real& MarketCost::get_Lt(Real& retval) const
 {
-    const vehiclemodel_t entry = appliedEntry();
+    vehiclemodel_t entry { NORMAL, -1 };
+    const bool chosen = appliedEntry(entry);
     tellCatalog();
     retval.letNull();
-    MarketCostVehicleCatalog::getInstance()->get_Lt(entry, retval);
+    if (chosen)
+        MarketCostVehicleCatalog::getInstance()->get_Lt(entry, retval);
     return retval;
 }
 

@@ -33,7 +33,12 @@ public:
     // named entries, the model having no complete pair of its own.
     bool isNeedOther() const;
     QString& getVehicleModel(QString& retval) const;
+    // -1 when no entry is chosen, which is also a real entry's number: ask
+    // isVehicleModelChosen to tell them apart.
     int getVehicleModel() const;
+    // Whether the evaluation names an entry the catalog holds; always so
+    // when the model has its own pair.
+    bool isVehicleModelChosen() const;
     QString& getSource(QString& retval) const;
     ksource_t getSource() const;
     bool setVehicleModel(const vehiclemodel_t& vm);
@@ -74,7 +79,10 @@ public:
 private:
     Real& coefficient(
         const QString& key, Real& (ExpendixConfig::*fallback)(Real&) const, Real& retval) const;
-    vehiclemodel_t appliedEntry() const;
+    // The catalog's ident of the stored entry name; -1, no ident, if none.
+    int chosenIdent() const;
+    // False when an entry is needed and none is chosen.
+    bool appliedEntry(vehiclemodel_t& entry) const;
     void tellCatalog() const;
 
     Torvane& tv;

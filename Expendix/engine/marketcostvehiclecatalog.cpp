@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -62,23 +63,34 @@ int MarketCostVehicleCatalog::getVehicleModel() const
     return model;
 }
 
+bool MarketCostVehicleCatalog::holdsModel(qint64 model)
+{
+    return model >= -maxModel && model <= maxModel;
+}
+
+// Worked out in 64 bits: neither a key nor an ident from outside can
+// overflow the arithmetic.
 int MarketCostVehicleCatalog::toIdent(const vehiclemodel_t& key)
 {
-    if (key.model >= 0)
-        return key.model * 10 + key.src + 8000;
-    return key.model * 10 - key.src - 8000;
+    const qint64 model = key.model;
+    const qint64 source = key.src;
+    const qint64 ident = model >= 0 ? model * 10 + source + 8000 : model * 10 - source - 8000;
+    if (!holdsModel(key.model) || ident < std::numeric_limits<int>::min()
+        || ident > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(ident);
 }
 
 vehiclemodel_t MarketCostVehicleCatalog::fromIdent(int ident)
 {
     if (ident >= 0) {
-        const int x = ident - 8000;
-        const int m = x / 10;
-        return { static_cast<ksource_t>(x - 10 * m), m };
+        const qint64 x = qint64(ident) - 8000;
+        const qint64 m = x / 10;
+        return { static_cast<ksource_t>(x - 10 * m), static_cast<int>(m) };
     }
-    const int x = -8000 - ident;
-    const int q = x / 10;
-    return { static_cast<ksource_t>(x - 10 * q), -q };
+    const qint64 x = -8000 - qint64(ident);
+    const qint64 q = x / 10;
+    return { static_cast<ksource_t>(x - 10 * q), static_cast<int>(-q) };
 }
 
 bool MarketCostVehicleCatalog::get_Kt(const vehiclemodel_t& key, Real& retval) const
@@ -131,7 +143,15 @@ void MarketCostVehicleCatalog::load(QSqlQuery& query, ksource_t source)
     if (!query.isValid())
         query.next();
     for (; query.isValid(); query.next()) {
-        const int id = query.value(0).toInt();
+        // A number the ident cannot hold would stand for another entry.
+        bool ok = false;
+        const qint64 number = query.value(0).toLongLong(&ok);
+        if (!ok || !holdsModel(number)) {
+            LOG_DEBUG() << "mcvCatalog skipped model=" << query.value(0).toString()
+                        << "src=" << source << ": beyond the ident's range";
+            continue;
+        }
+        const int id = static_cast<int>(number);
         const int ident = toIdent({ source, id });
         LOG_DEBUG() << "mcvCatalog load model=" << id << " src=" << source << "ident=" << ident;
         names[ident] = query.value(1).toString();

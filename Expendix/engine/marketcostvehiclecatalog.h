@@ -37,6 +37,12 @@ public:
     int getVehicleType() const;
     int getVehicleModel() const;
 
+    // The ident is model × 10 + source + 8000 (model × 10 − source − 8000
+    // for a negative model); it fits an int for every source only while the
+    // model number lies within ±maxModel, and numbers beyond have no entry.
+    static constexpr int maxModel = 214747564;
+    static bool holdsModel(qint64 model);
+    // 0, which is no entry's ident, for a key beyond the encoding.
     static int toIdent(const vehiclemodel_t& key);
     static vehiclemodel_t fromIdent(int ident);
 

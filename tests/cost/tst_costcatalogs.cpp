@@ -13,6 +13,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace CostTest;
 using CatalogFixture::select;
 
@@ -35,6 +37,7 @@ private slots:
     void identRoundTrip_data();
     void identRoundTrip();
     void marketCostLookups();
+    void largeIdsSkipped();
     void marketCostImport_data();
     void marketCostImport();
     void chiltonLookups();
@@ -203,6 +206,8 @@ void TestCostCatalogs::identRoundTrip_data()
     QTest::newRow("manual 0") << int(MANUAL) << 0 << 8001;
     QTest::newRow("normal -250") << int(NORMAL) << -250 << -10502;
     QTest::newRow("other large") << int(OTHER) << 200000000 << 2000008003;
+    QTest::newRow("other, largest number") << int(OTHER) << 214747564 << 2147483643;
+    QTest::newRow("other, smallest number") << int(OTHER) << -214747564 << -2147483643;
 }
 
 void TestCostCatalogs::identRoundTrip()
@@ -263,6 +268,40 @@ void TestCostCatalogs::marketCostLookups()
     QCOMPARE(catalog.getVehicleType(), -1);
 }
 
+// Numbers whose ident would not fit an int have no entry: a database filled
+// before the import refused them still holds such rows.
+void TestCostCatalogs::largeIdsSkipped()
+{
+    QVERIFY(importMarketCost(CostApproachFixture::marketCostXml()));
+    QVERIFY(CatalogFixture::execAll({
+        "insert into expendix_other values (214747564, 'Верхняя граница', 1, 0.3, 0.001)",
+        "insert into expendix_other values (-214747564, 'Нижняя граница', 1, 0.4, 0.002)",
+        "insert into expendix_other values (214747565, 'Сверх', 1, 0.5, 0.003)",
+        "insert into expendix_other values (-214747565, 'Ниже', 1, 0.5, 0.003)",
+        "insert into expendix_other values (2147483647, 'Предел int', 1, 0.5, 0.003)",
+        "insert into expendix_other values (-2147483648, 'Предел int снизу', 1, 0.5, 0.003)",
+        "insert into expendix_other values (3000000000, 'Вне int', 1, 0.5, 0.003)",
+    }));
+    MarketCostVehicleCatalog& catalog = *MarketCostVehicleCatalog::getInstance();
+    log.records.clear();
+    catalog.on_catalog_imported();
+    catalog.setVehicle(1, 7);
+    SimpleCatalogItems names;
+    QCOMPARE(catalog.getNames(names),
+        (SimpleCatalogItems { { -2147483643, "Нижняя граница" }, { 8053, "Прочие легковые" },
+            { 8073, "Легковые такси" }, { 2147483643, "Верхняя граница" } }));
+    QVERIFY(log.has(Logger::Debug, "beyond the ident's range"));
+    Real kt;
+    QVERIFY(catalog.get_Kt({ OTHER, -214747564 }, kt));
+    QCOMPARE(kt.getVal(), 0.4);
+    for (const int model : { 214747565, -214747565, std::numeric_limits<int>::max(),
+             std::numeric_limits<int>::min() }) {
+        QCOMPARE(MarketCostVehicleCatalog::toIdent({ OTHER, model }), 0);
+        QVERIFY(!catalog.get_Kt({ OTHER, model }, kt));
+    }
+    catalog.setVehicle(-1, -1);
+}
+
 void TestCostCatalogs::marketCostImport_data()
 {
     QTest::addColumn<QByteArray>("xml");
@@ -300,6 +339,17 @@ void TestCostCatalogs::marketCostImport_data()
                       "<other id=\"4\" type=\"10\">B</other><other id=\"5\" type=\"10\"/>"
                       "</costapproach>")
         << QStringList() << QStringList { "4|A|1|NULL|NULL" } << "expendix_other";
+    // The catalog's ident holds numbers within ±214747564 only.
+    QTest::newRow("ids beyond the ident skipped")
+        << QByteArray("<costapproach>"
+                      "<other id=\"214747565\" type=\"10\" Kt=\"1\" Lt=\"1\">A</other>"
+                      "<other id=\"-214747565\" type=\"10\" Kt=\"1\" Lt=\"1\">B</other>"
+                      "<other id=\"2147483647\" type=\"10\" Kt=\"1\" Lt=\"1\">C</other>"
+                      "<other id=\"214747564\" type=\"10\" Kt=\"1\" Lt=\"1\">D</other>"
+                      "<other id=\"-214747564\" type=\"10\" Kt=\"1\" Lt=\"1\">E</other>"
+                      "</costapproach>")
+        << QStringList() << QStringList { "-214747564|E|1|1|1", "214747564|D|1|1|1" }
+        << "is beyond the catalog's ident";
     QTest::newRow("other elements logged")
         << QByteArray("<costapproach><note/><model id=\"100\" Kt=\"1\" Lt=\"1\"/></costapproach>")
         << QStringList { "1|1|1" } << QStringList() << "invalid tag: \"note\"";

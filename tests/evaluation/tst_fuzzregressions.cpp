@@ -1,5 +1,7 @@
 #include "fuzzinput.h"
 
+#include "evaluation/evaluationapproach.h"
+
 #include <QtTest>
 
 // Every input the evaluation-file fuzzer ever found failing, run through the
@@ -12,6 +14,8 @@ class TestFuzzRegressions : public QObject
 private slots:
     void formerFindings_data();
     void formerFindings();
+    void seedsReachBothApproaches_data();
+    void seedsReachBothApproaches();
 };
 
 void TestFuzzRegressions::formerFindings_data()
@@ -35,6 +39,39 @@ void TestFuzzRegressions::formerFindings()
     storage.read(input);
     QString value;
     QVERIFY(storage.getTag(QStringLiteral("no such tag"), value).isNull());
+}
+
+// The committed seeds that hold a cost and a comparative section: read as the
+// fuzz target reads them, each section goes through its approach's engine.
+void TestFuzzRegressions::seedsReachBothApproaches_data()
+{
+    QTest::addColumn<QString>("seed");
+
+    QTest::newRow("container") << QStringLiteral("container-both-approaches");
+    QTest::newRow("tag list") << QStringLiteral("tag-list-both-approaches");
+    QTest::newRow("index method") << QStringLiteral("tag-list-both-approaches-index");
+    QTest::newRow("sale method") << QStringLiteral("tag-list-both-approaches-sale");
+    QTest::newRow("Chilton method") << QStringLiteral("tag-list-both-approaches-chilton");
+}
+
+void TestFuzzRegressions::seedsReachBothApproaches()
+{
+    QFETCH(QString, seed);
+    QFile file(QStringLiteral(KELMORA_FUZZ_CORPUS "/") + seed);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    FuzzInput storage;
+    storage.read(file.readAll());
+    QVERIFY(storage.isApproach(EXPENDIX));
+    QVERIFY(storage.isApproach(ANALOGIXARE));
+    QString value;
+    // The lowest corrected price of an analog in use: the analog and correction
+    // tables the open loaded.
+    QVERIFY(
+        storage.getApproach(ANALOGIXARE).getTag(QStringLiteral("СП_ЦЕНА_АНАЛОГА_MIN"), value, 0));
+    QCOMPARE(value, QStringLiteral("297700"));
+    // The product of the section's wear coefficients.
+    QVERIFY(storage.getApproach(EXPENDIX).getTag(QStringLiteral("ЗП_К_СУМ"), value, 0));
+    QCOMPARE(value, QStringLiteral("1.2"));
 }
 
 QTEST_MAIN(TestFuzzRegressions)

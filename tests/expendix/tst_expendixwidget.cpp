@@ -20,12 +20,13 @@ using namespace CostTest;
 
 namespace {
 
-// The fixture's catalog with one more named entry of a negative number.
-QByteArray marketCostWithNegativeRow()
+// The fixture's catalog with named entries of negative numbers, -1 among them.
+QByteArray marketCostWithNegativeRows()
 {
     QByteArray xml = CostApproachFixture::marketCostXml();
     xml.replace("</costapproach>",
         "  <other id=\"-3\" type=\"10\" Kt=\"0.2\" Lt=\"0.004\">Легковые прежних лет</other>\n"
+        "  <other id=\"-1\" type=\"10\" Kt=\"0.25\" Lt=\"0.005\">Легковые без модели</other>\n"
         "</costapproach>");
     return xml;
 }
@@ -66,6 +67,7 @@ private slots:
     void datesTypedWithDots();
     void mileageChoice();
     void treadMinFallsBackOnTypeChange();
+    void otherModelList_data();
     void otherModelList();
     void resultMarks();
     void pageSwitchReads();
@@ -513,10 +515,26 @@ void TestExpendixWidget::treadMinFallsBackOnTypeChange()
 }
 
 // A model without its own wear rates offers the named entries of its type;
-// choosing one stores it and gives the figures.
+// choosing one stores it and gives the figures, and a fill shows it again.
+// Nothing chosen shows no entry and no rates, though an entry has the
+// number -1.
+void TestExpendixWidget::otherModelList_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("kt");
+
+    QTest::newRow("positive number") << QStringLiteral("Легковые такси") << QStringLiteral("0,15");
+    QTest::newRow("negative number")
+        << QStringLiteral("Легковые прежних лет") << QStringLiteral("0,2");
+    QTest::newRow("number -1") << QStringLiteral("Легковые без модели") << QStringLiteral("0,25");
+}
+
 void TestExpendixWidget::otherModelList()
 {
-    QVERIFY(importMarketCost(marketCostWithNegativeRow()));
+    QFETCH(QString, entry);
+    QFETCH(QString, kt);
+
+    QVERIFY(importMarketCost(marketCostWithNegativeRows()));
     ExpendixPage page;
     page.e.fillExample();
     QString model = QStringLiteral("Гранта");
@@ -526,23 +544,26 @@ void TestExpendixWidget::otherModelList()
     QVERIFY(!list->isHidden());
     QVERIFY(!page.find<QLabel>("vehicleModelLabel")->isHidden());
     QCOMPARE(list->currentIndex(), -1);
-    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->count(), 4);
     QCOMPARE(page.text("marketCost_Kt"), QString());
     QVERIFY(page.marked("marketCost"));
 
-    page.choose("vehicleModel", QStringLiteral("Легковые такси"));
-    QCOMPARE(page.tag("ЗП_МОДЕЛЬ_ПРОЧЕГО_ТС"), QStringLiteral("Легковые такси"));
+    page.choose("vehicleModel", entry);
+    QCOMPARE(page.tag("ЗП_МОДЕЛЬ_ПРОЧЕГО_ТС"), entry);
     QCOMPARE(page.text("marketCostSource"), QStringLiteral("Справочник прочих моделей"));
-    QCOMPARE(page.text("marketCost_Kt"), QStringLiteral("0,15"));
+    QCOMPARE(page.text("marketCost_Kt"), kt);
     QVERIFY(!page.marked("marketCost"));
 
-    // A row of a negative number is stored like any other.
-    page.choose("vehicleModel", QStringLiteral("Легковые прежних лет"));
-    QCOMPARE(page.tag("ЗП_МОДЕЛЬ_ПРОЧЕГО_ТС"), QStringLiteral("Легковые прежних лет"));
-    QCOMPARE(page.text("marketCost_Kt"), QStringLiteral("0,2"));
     page.widget->fillInputFields();
-    QCOMPARE(list->currentText(), QStringLiteral("Легковые прежних лет"));
+    QCOMPARE(list->currentText(), entry);
+    QCOMPARE(page.text("marketCost_Kt"), kt);
     QVERIFY(!page.widget->isModifiedInputFields());
+
+    // A name the catalog no longer holds is nothing chosen again.
+    page.e.set(QStringLiteral("ЗП_МОДЕЛЬ_ПРОЧЕГО_ТС"), QStringLiteral("Снятая запись"));
+    page.widget->fillInputFields();
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(page.text("marketCost_Kt"), QString());
     QVERIFY(importMarketCost(CostApproachFixture::marketCostXml()));
 }
 
