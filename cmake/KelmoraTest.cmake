@@ -29,12 +29,12 @@ function(kelmora_add_test name)
     # not scanned for pointers: on a bare Debian 12 install GCC 12's leak checker
     # crashes at exit on a bogus dynamic thread-local block, and not scanning
     # can only report more, never hide a leak.
-    # Any test that loads the comparative plug-in starts Qt WebEngine, whose
-    # sandbox cannot run as root, as CI does; the program itself keeps it.
+    # Qt WebEngine's sandbox cannot run as root, as CI does: a test that
+    # really opens the site browser turns it off for itself, never the suite.
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;LANG=${T_LOCALE};LC_ALL=${T_LOCALE};HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/run;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=use_tls=0:suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=${T_LOCALE};LC_ALL=${T_LOCALE};HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/run;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=use_tls=0:suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     file(MAKE_DIRECTORY ${home} ${home}/run)
     # Qt refuses a runtime folder that others may read.
     file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

@@ -7,6 +7,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     clang libclang-rt-14-dev
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite
+    # Qt's own texts (file dialogs, standard buttons) in the user's language
+    qttranslations5-l10n
     qtwebengine5-dev
     libquazip1-qt5-dev
     openssl sqlite3 zip unzip

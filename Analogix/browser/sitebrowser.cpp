@@ -11,8 +11,12 @@
 #include <TorvaLog/logger.h>
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QVariant>
+#include <QWebEngineView>
+
+#include <unistd.h>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void initBrowserResources()
@@ -20,11 +24,21 @@ static void initBrowserResources()
     Q_INIT_RESOURCE(analogixbrowser);
 }
 
+namespace {
+
+bool systemRunsAsRoot()
+{
+    return ::getuid() == 0;
+}
+
+SiteBrowser::RootCheck runsAsRoot = systemRunsAsRoot;
+
+} // namespace
+
 SiteBrowser::SiteBrowser(EvaluationAnalogix& approach, QWidget* parent)
     : QMainWindow(parent)
     , approach(approach)
     , ui(new Ui_SiteBrowser)
-    , wp(new CustomWebPage())
 {
     initBrowserResources();
     ui->setupUi(this);
@@ -34,26 +48,78 @@ SiteBrowser::SiteBrowser(EvaluationAnalogix& approach, QWidget* parent)
     connect(&src, &VehicleSearch::done_success, this, &SiteBrowser::then_parseRequest_success);
     connect(&src, &VehicleSearch::done_fail, this, &SiteBrowser::then_parseRequest_fail);
     connect(&src, &VehicleSearch::done_cancel, this, &SiteBrowser::then_parseRequest_cancel);
-    ui->webView->setPage(wp);
-    connect(ui->webView, &QWebEngineView::urlChanged, this, &SiteBrowser::then_urlChanged);
-    // The web engine has no status text of the page; the link under the
-    // pointer is what it shows there.
-    connect(wp, &QWebEnginePage::linkHovered, this, &SiteBrowser::then_statusBarMessage);
 }
 
 SiteBrowser::~SiteBrowser()
 {
     // The view goes before the page it shows, the page before its profile.
-    delete ui->webView;
+    delete webView;
     delete wp;
     delete ui;
 }
 
+void SiteBrowser::setRootCheck(RootCheck check)
+{
+    runsAsRoot = check ? check : systemRunsAsRoot;
+}
+
+bool SiteBrowser::sandboxUnavailable()
+{
+    if (!runsAsRoot())
+        return false;
+    // The user's own ways of running the engine without its sandbox, the
+    // ones the engine itself reads.
+    if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return false;
+    const QStringList flags = QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"))
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return !flags.contains(QStringLiteral("--no-sandbox"));
+}
+
+void SiteBrowser::startEngine()
+{
+    if (webView || notice)
+        return;
+    if (sandboxUnavailable()) {
+        LOG_DEBUG() << "site browser: running as root, the web engine is not started";
+        notice = new QLabel(tr("The site browser cannot work while Kelmora runs as the "
+                               "administrator (root): the web engine's sandbox does not "
+                               "run for root. Start Kelmora as an ordinary user, or, to "
+                               "browse without the sandbox, set the environment variable "
+                               "QTWEBENGINE_DISABLE_SANDBOX=1 before starting Kelmora."),
+            ui->centralwidget);
+        notice->setObjectName(QStringLiteral("sandboxNotice"));
+        notice->setWordWrap(true);
+        notice->setAlignment(Qt::AlignCenter);
+        notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        notice->setMargin(24);
+        ui->verticalLayout->addWidget(notice, 1);
+        for (QWidget* control : std::initializer_list<QWidget*> { ui->buttonBack, ui->buttonForward,
+                 ui->buttonRefresh, ui->buttonStop, ui->buttonPageParse })
+            control->setEnabled(false);
+        return;
+    }
+    wp = new CustomWebPage();
+    webView = new QWebEngineView(ui->centralwidget);
+    webView->setObjectName(QStringLiteral("webView"));
+    ui->verticalLayout->addWidget(webView, 1);
+    webView->setPage(wp);
+    connect(webView, &QWebEngineView::loadStarted, this, &SiteBrowser::then_webView_loadStarted);
+    connect(webView, &QWebEngineView::loadProgress, this, &SiteBrowser::then_webView_loadProgress);
+    connect(webView, &QWebEngineView::loadFinished, this, &SiteBrowser::then_webView_loadFinished);
+    connect(webView, &QWebEngineView::urlChanged, this, &SiteBrowser::then_urlChanged);
+    // The web engine has no status text of the page; the link under the
+    // pointer is what it shows there.
+    connect(wp, &QWebEnginePage::linkHovered, this, &SiteBrowser::then_statusBarMessage);
+}
+
 void SiteBrowser::openUrl(const QUrl& url)
 {
+    startEngine();
     const QString address = url.toString();
     setWindowTitle(address);
-    ui->webView->load(url);
+    if (webView)
+        webView->load(url);
     knownSite.setCurrent(address);
     setStatusTip(tr("Go to site %1").arg(address));
 }
@@ -78,23 +144,29 @@ void SiteBrowser::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void SiteBrowser::showEvent(QShowEvent* event)
+{
+    startEngine();
+    QMainWindow::showEvent(event);
+}
+
 void SiteBrowser::showMessage(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, this);
     box.exec();
 }
 
-void SiteBrowser::on_webView_loadStarted()
+void SiteBrowser::then_webView_loadStarted()
 {
     setStatusTip(tr("Load site starting ..."));
 }
 
-void SiteBrowser::on_webView_loadProgress(int progress)
+void SiteBrowser::then_webView_loadProgress(int progress)
 {
     setStatusTip(tr("Loading %1").arg(progress));
 }
 
-void SiteBrowser::on_webView_loadFinished(bool ok)
+void SiteBrowser::then_webView_loadFinished(bool ok)
 {
     setStatusTip(ok ? tr("Loaded done") : tr("Failed to load"));
 }
@@ -106,27 +178,33 @@ void SiteBrowser::then_statusBarMessage(const QString& text)
 
 void SiteBrowser::on_buttonBack_clicked()
 {
-    ui->webView->back();
+    if (webView)
+        webView->back();
 }
 
 void SiteBrowser::on_buttonForward_clicked()
 {
-    ui->webView->forward();
+    if (webView)
+        webView->forward();
 }
 
 void SiteBrowser::on_buttonStop_clicked()
 {
-    ui->webView->stop();
+    if (webView)
+        webView->stop();
 }
 
 void SiteBrowser::on_buttonRefresh_clicked()
 {
-    ui->webView->reload();
+    if (webView)
+        webView->reload();
 }
 
 void SiteBrowser::on_buttonPageParse_clicked()
 {
-    const QString url = ui->webView->url().toString();
+    if (!webView)
+        return;
+    const QString url = webView->url().toString();
     // The engine hands the page's HTML over asynchronously; the window may
     // be gone by then.
     QPointer<SiteBrowser> self(this);

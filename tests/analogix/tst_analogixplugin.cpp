@@ -40,6 +40,7 @@ private slots:
 
     void metadataAndOneInstance();
     void beforeLink();
+    void linkStartsNoWebEngine();
     void linkAndUnlink();
     void sitesFollowDownloads();
     void graphsForTheReport();
@@ -107,6 +108,24 @@ void TestAnalogixPlugin::beforeLink()
     QVERIFY(!plugin->getWidget());
     QVERIFY(!plugin->isModifiedInputFields());
     QVERIFY(!plugin->getConfigWidget());
+}
+
+// The page linked, filled and shown as the program does at start starts no
+// web engine: run as root with the sandbox on, as here, it would end the
+// process.
+void TestAnalogixPlugin::linkStartsNoWebEngine()
+{
+    QVERIFY(!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
+    QVERIFY(plugin->Link(page.get(), tv.get(), nullptr));
+    plugin->fillInputFields();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    plugin->readInputFields();
+    plugin->makeGraphics();
+    QCoreApplication::processEvents();
+    for (const QWidget* widget : QApplication::allWidgets())
+        QVERIFY2(!widget->inherits("QWebEngineView"), qPrintable(widget->objectName()));
+    QVERIFY(!webEngineStarted());
 }
 
 void TestAnalogixPlugin::linkAndUnlink()

@@ -9,6 +9,7 @@
 #include "approxgraphview.h"
 #include "checkboxwidget.h"
 #include "knownsearchsitesource.h"
+#include "sitebrowser.h"
 
 #include "base/informer.h"
 #include "base/numbertext.h"
@@ -109,6 +110,7 @@ private slots:
     void excludingRefreshesCorrections();
     void deleteUnused();
     void knownSites();
+    void openSiteAsRoot();
     void showPresetsSearchYear();
     void searchWithoutVehicleType();
 
@@ -825,6 +827,46 @@ void TestAnalogixWidget::knownSites()
     window->hide();
     window->show();
     QCOMPARE(sites->currentText(), QStringLiteral("http://auto.example/"));
+}
+
+// Started as root without the user's own sandbox switch, the page and its
+// site browser start no web engine; opening a site shows the browser window
+// with what to do instead.
+void TestAnalogixWidget::openSiteAsRoot()
+{
+    struct Root {
+        Root()
+        {
+            SiteBrowser::setRootCheck([] { return true; });
+        }
+        ~Root() { SiteBrowser::setRootCheck(nullptr); }
+    } root;
+    QVERIFY(!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
+    QVERIFY(
+        CatalogFixture::execAll({ "insert into analogix_site values (1,'http://cars.example/')" }));
+    widget->then_someCatalog_loaded();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(!webEngineStarted());
+
+    QTest::mouseClick(child<QPushButton>("buttonOpenSite"), Qt::LeftButton);
+    SiteBrowser* browser = widget->findChild<SiteBrowser*>();
+    QVERIFY(browser);
+    QVERIFY(browser->isVisible());
+    QVERIFY(browser->isWindow());
+    QCOMPARE(browser->windowTitle(), QStringLiteral("http://cars.example/"));
+    QLabel* notice = browser->findChild<QLabel*>("sandboxNotice");
+    QVERIFY(notice);
+    QVERIFY(notice->isVisible());
+    QVERIFY2(notice->text().contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")),
+        qPrintable(notice->text()));
+    for (const QWidget* w : browser->findChildren<QWidget*>())
+        QVERIFY(!w->inherits("QWebEngineView"));
+    QVERIFY(!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
+    QVERIFY(!webEngineStarted());
+    // The page goes on working.
+    QTest::mouseClick(child<QPushButton>("buttonAddVehicle"), Qt::LeftButton);
+    QCOMPARE(view("tableAnalog")->model()->rowCount(), 1);
 }
 
 void TestAnalogixWidget::showPresetsSearchYear()

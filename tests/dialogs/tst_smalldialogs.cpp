@@ -6,6 +6,7 @@
 #include "settings/config.h"
 
 #include <catalogfixture.h>
+#include <widgettesting.h>
 
 #include <QComboBox>
 #include <QLabel>
@@ -68,6 +69,7 @@ private slots:
     void pickerKeepsItsGeometry();
 
     void aboutShowsVersionAndOpensTheSite();
+    void aboutShowsTheLogo();
     void dialogsSpeakRussian();
 };
 
@@ -215,6 +217,24 @@ void TestSmallDialogs::aboutShowsVersionAndOpensTheSite()
     emit site->linkActivated(link);
     QCOMPARE(about.opened, QList<QUrl> { QUrl(link) });
     QVERIFY(about.isVisible());
+}
+
+// The logo and the window icon are drawings, not blank placeholders.
+void TestSmallDialogs::aboutShowsTheLogo()
+{
+    About about;
+    about.show();
+    QLabel* logo = child<QLabel>(about, "label");
+    const QImage picture = logo->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(picture.size(), QSize(538, 128));
+    QVERIFY2(WidgetTesting::colourCount(picture) > 100,
+        qPrintable(QString::number(WidgetTesting::colourCount(picture))));
+    const QIcon icon = about.windowIcon();
+    QVERIFY(!icon.isNull());
+    const QImage small = icon.pixmap(32).toImage();
+    QCOMPARE(small.size(), QSize(32, 32));
+    QVERIFY2(WidgetTesting::colourCount(small) > 16,
+        qPrintable(QString::number(WidgetTesting::colourCount(small))));
 }
 
 void TestSmallDialogs::dialogsSpeakRussian()

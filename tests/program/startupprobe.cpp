@@ -6,14 +6,21 @@
 //   modal        a handler throws TorvaException while a message box waits
 //   constructor  the window's constructor throws TorvaException
 //   early        an event handler throws while the window is being made
+//   buttons      logs the texts of Qt's standard buttons and file dialog,
+//                then closes
 #include "mainwindow.h"
 #include "startup.h"
 
 #include "base/torvaexception.h"
 
+#include <TorvaLog/logger.h>
+
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <stdexcept>
@@ -48,7 +55,27 @@ int main(int argc, char* argv[])
             later([] { throw TorvaException(__FILE__, __LINE__); });
         else if (mode == "unknown")
             later([] { throw std::runtime_error("not a TorvaException"); });
-        else if (mode == "modal") {
+        else if (mode == "buttons") {
+            later([] {
+                QDialogButtonBox box(QDialogButtonBox::Save | QDialogButtonBox::Cancel
+                    | QDialogButtonBox::Yes | QDialogButtonBox::No);
+                QStringList texts;
+                for (QDialogButtonBox::StandardButton button : { QDialogButtonBox::Save,
+                         QDialogButtonBox::Cancel, QDialogButtonBox::Yes, QDialogButtonBox::No })
+                    texts << box.button(button)->text();
+                LOG_DEBUG() << "standard buttons:" << texts.join(QStringLiteral(", "));
+                QFileDialog dialog;
+                dialog.setOption(QFileDialog::DontUseNativeDialog);
+                dialog.setAcceptMode(QFileDialog::AcceptSave);
+                LOG_DEBUG() << "file dialog:"
+                            << QStringList { dialog.labelText(QFileDialog::LookIn),
+                                   dialog.labelText(QFileDialog::FileName),
+                                   dialog.labelText(QFileDialog::FileType),
+                                   dialog.labelText(QFileDialog::Accept) }
+                                   .join(QStringLiteral(", "));
+                QCoreApplication::quit();
+            });
+        } else if (mode == "modal") {
             later([] {
                 QMessageBox box;
                 later([] { throw TorvaException(__FILE__, __LINE__); });

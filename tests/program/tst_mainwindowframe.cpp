@@ -2,6 +2,7 @@
 
 #include <catalogfixture.h>
 #include <messagerecorder.h>
+#include <widgettesting.h>
 
 #include "dateeditwidget.h"
 
@@ -88,6 +89,10 @@ void TestMainWindowFrame::windowHasTitleSizeAndIcon()
     QCOMPARE(window->size(), QSize(864, 737));
     QCOMPARE(window->minimumWidth(), 630);
     QVERIFY(!window->windowIcon().isNull());
+    // The program's own emblem, not a blank square.
+    const QImage icon = window->windowIcon().pixmap(32).toImage();
+    QVERIFY2(WidgetTesting::colourCount(icon) > 16,
+        qPrintable(QString::number(WidgetTesting::colourCount(icon))));
     QTreeView* tree = window->findChild<QTreeView*>(QStringLiteral("treeView"));
     QVERIFY(tree);
     QCOMPARE(tree->minimumWidth(), 250);

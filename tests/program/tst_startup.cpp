@@ -74,6 +74,8 @@ class TestStartup : public QObject {
 private slots:
     void logOpensWithThePathLocaleAndTranslations_data();
     void logOpensWithThePathLocaleAndTranslations();
+    void qtTextsFollowTheLocale_data();
+    void qtTextsFollowTheLocale();
     void exceptionsEndTheRunWithTheirCode_data();
     void exceptionsEndTheRunWithTheirCode();
 };
@@ -106,17 +108,46 @@ void TestStartup::logOpensWithThePathLocaleAndTranslations()
 
     QCOMPARE(log.at(0), QLatin1Char('"') + run.dataFolder() + QStringLiteral("/Kelmora.log\""));
     QCOMPARE(log.mid(1, 6), records);
-    // The program's own translations are Russian only; Qt's depend on what
-    // the system has installed.
+    // The program's own translations are Russian only; Qt's own come from
+    // Qt's translations folder (Debian's qttranslations5-l10n).
     const bool russian = locale.startsWith(QLatin1String("ru"));
-    QVERIFY2(
-        log.at(7).startsWith(QLatin1String("translation for QT loaded= ")), qPrintable(log.at(7)));
-    QCOMPARE(log.mid(8, 3),
-        (QStringList {
+    QCOMPARE(log.mid(7, 4),
+        (QStringList { QStringLiteral("translation for QT loaded= true"),
             QStringLiteral("translation for Core loaded= ") + (russian ? "true" : "false"),
             QStringLiteral("translation for KM loaded= ") + (russian ? "true" : "false"),
             QStringLiteral("translation for Widgets loaded= ") + (russian ? "true" : "false") }));
     QVERIFY(!run.settingsWritten());
+}
+
+void TestStartup::qtTextsFollowTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("buttons");
+    QTest::addColumn<QString>("fileDialog");
+
+    QTest::newRow("ru_RU") << "ru_RU.UTF-8" << QString::fromUtf8("\"Сохранить, Отмена, &Да, &Нет\"")
+                           << QString::fromUtf8(
+                                  "\"Перейти к:, &Имя файла:, Типы файлов:, &Сохранить\"");
+    QTest::newRow("en_US") << "en_US.UTF-8"
+                           << "\"Save, Cancel, &Yes, &No\""
+                           << "\"Look in:, File &name:, Files of type:, &Save\"";
+}
+
+// Qt's own dialogs and standard buttons speak the user's language.
+void TestStartup::qtTextsFollowTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, buttons);
+    QFETCH(QString, fileDialog);
+
+    Run run(QStringLiteral("buttons"), locale);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    const QStringList log = run.log();
+    QCOMPARE(log.filter(QStringLiteral("standard buttons:")),
+        QStringList { QStringLiteral("standard buttons: ") + buttons });
+    QCOMPARE(log.filter(QStringLiteral("file dialog:")),
+        QStringList { QStringLiteral("file dialog: ") + fileDialog });
 }
 
 void TestStartup::exceptionsEndTheRunWithTheirCode_data()

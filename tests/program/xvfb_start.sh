@@ -2,7 +2,9 @@
 # Starts the built program on a virtual X server with a home of its own,
 # checks the main window's title through the X server and, from the run's
 # log, that start-up went through the plug-in loading, then saves a
-# screenshot.
+# screenshot. The program is started as the README's run command starts it:
+# no web engine switches, so run as root (as CI runs) it proves that the
+# program starts for root.
 #   xvfb_start.sh <bin folder> <screenshot.png>
 set -euo pipefail
 
@@ -50,9 +52,9 @@ chmod 700 "$home/run"
 (
     cd "$home"
     # Leaks are the unit tests' affair; this run is ended by a signal. The
-    # comparative plug-in's site browser runs the web engine, whose sandbox
-    # needs privileges a test run does not have: only the tests turn it off.
-    QTWEBENGINE_DISABLE_SANDBOX=1 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    # web engine's switches are the user's, never the test's.
+    unset QTWEBENGINE_DISABLE_SANDBOX QTWEBENGINE_CHROMIUM_FLAGS
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
         XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" \
         LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
         exec "$bin/Kelmora"
@@ -92,13 +94,14 @@ for plugin in "${required_plugins[@]}"; do
     grep -q "plugin linked: .*lib$plugin.so" "$log" || { echo "$plugin was not linked"; cat "$log"; exit 1; }
 done
 
-# Let the window paint before the picture is taken.
+# Let the window paint before the picture is taken; the program must still
+# run then (started as root, the web engine would have ended it by now).
 sleep 2
+kill -0 "$program_pid" 2> /dev/null || { echo "the program ended after showing its window"; cat "$home/program.log"; exit 1; }
 "$bin/kelmora_screengrab" "$shot"
-echo "screenshot: $shot"
+echo "screenshot: $shot (run as user id $(id -u))"
 
-# A normal start prints nothing. The lines allowed are the environment's, not
-# the program's: the shell's note when the pinned locale is not installed,
-# and the web engine's note that the tests turned its sandbox off.
-printed=$(grep -v -x -E '.*: warning: setlocale: .*|Sandboxing disabled by user\.' "$home/program.log" || true)
+# A normal start prints nothing. The line allowed is the environment's, not
+# the program's: the shell's note when the pinned locale is not installed.
+printed=$(grep -v -x -E '.*: warning: setlocale: .*' "$home/program.log" || true)
 [ -z "$printed" ] || { echo "the program printed on a normal start:"; echo "$printed"; exit 1; }

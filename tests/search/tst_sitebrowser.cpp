@@ -87,10 +87,14 @@ private slots:
     void emptyList();
     void cancel();
     void closeStoresSettings();
+    void engineStartsWhenFirstOpened();
+    void openedAsRoot_data();
+    void openedAsRoot();
 
 private:
     QPushButton* button(const char* name) { return browser->findChild<QPushButton*>(name); }
     QWebEngineView* view() { return browser->findChild<QWebEngineView*>("webView"); }
+    QToolButton* tool(const char* name) { return browser->findChild<QToolButton*>(name); }
     bool go(const QString& path);
     bool openSite();
     void parseAtCars();
@@ -335,10 +339,106 @@ void TestSiteBrowser::closeStoresSettings()
     QCOMPARE(again.size(), QSize(500, 300));
 }
 
+// The browser made and kept hidden starts no engine; it starts on the first
+// opening, with a blank page.
+void TestSiteBrowser::engineStartsWhenFirstOpened()
+{
+    Browser hidden(*approach);
+    hidden.readSettings();
+    QVERIFY(!hidden.findChild<QWebEngineView*>());
+    QVERIFY(!hidden.findChild<QLabel*>("sandboxNotice"));
+
+    Browser opened(*approach);
+    QSignalSpy changed(&opened, &SiteBrowser::analogTable_changed);
+    opened.openUrl(site->url(QStringLiteral("/")));
+    QWebEngineView* web = opened.findChild<QWebEngineView*>("webView");
+    QVERIFY(web);
+    QCOMPARE(web->page()->profile()->httpUserAgent(), CustomWebPage::userAgent());
+    QSignalSpy loaded(web, &QWebEngineView::loadFinished);
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE(opened.windowTitle(), site->url(QStringLiteral("/")).toString());
+    QTRY_COMPARE(opened.statusTip(), QStringLiteral("Loaded done"));
+    opened.show();
+    QCOMPARE(opened.findChildren<QWebEngineView*>().size(), 1);
+}
+
+void TestSiteBrowser::openedAsRoot_data()
+{
+    QTest::addColumn<QByteArray>("disableSandbox");
+    QTest::addColumn<QByteArray>("chromiumFlags");
+    QTest::addColumn<bool>("browses");
+
+    QTest::newRow("sandbox left on") << QByteArray() << QByteArray("--disable-gpu") << false;
+    QTest::newRow("QTWEBENGINE_DISABLE_SANDBOX set by the user")
+        << QByteArray("1") << QByteArray("--disable-gpu") << true;
+    QTest::newRow("--no-sandbox among the engine's flags")
+        << QByteArray() << QByteArray("--disable-gpu --no-sandbox") << true;
+}
+
+// Run as root, the engine cannot keep its sandbox: unless the user turned
+// it off, the window says so and how to browse, and starts nothing.
+void TestSiteBrowser::openedAsRoot()
+{
+    QFETCH(QByteArray, disableSandbox);
+    QFETCH(QByteArray, chromiumFlags);
+    QFETCH(bool, browses);
+
+    const QByteArray keptDisable = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const QByteArray keptFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    struct Restore {
+        QByteArray disable, flags;
+        ~Restore()
+        {
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", disable);
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+            SiteBrowser::setRootCheck(nullptr);
+        }
+    } restore { keptDisable, keptFlags };
+    if (disableSandbox.isNull())
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    else
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", disableSandbox);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", chromiumFlags);
+    SiteBrowser::setRootCheck([] { return true; });
+
+    browser.reset(new Browser(*approach));
+    const QUrl address = site->url(QStringLiteral("/"));
+    browser->openUrl(address);
+    browser->show();
+    QVERIFY(QTest::qWaitForWindowExposed(browser.get()));
+    QCOMPARE(browser->windowTitle(), address.toString());
+    QLabel* notice = browser->findChild<QLabel*>("sandboxNotice");
+    if (browses) {
+        QVERIFY(!notice);
+        QVERIFY(view());
+        QTRY_COMPARE(view()->url(), address);
+        return;
+    }
+    QVERIFY(!view());
+    QVERIFY(notice);
+    QVERIFY(notice->isVisible());
+    QVERIFY2(notice->text().contains(QStringLiteral("(root)"))
+            && notice->text().contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")),
+        qPrintable(notice->text()));
+    for (const char* name : { "buttonBack", "buttonForward", "buttonRefresh", "buttonStop" })
+        QVERIFY2(!tool(name)->isEnabled(), name);
+    QVERIFY(!button("buttonPageParse")->isEnabled());
+    QVERIFY(browser->messages.isEmpty());
+    // The sandbox is the user's to turn off, never the program's.
+    QVERIFY(!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
+
+    // Closed and opened again: the same notice, still nothing started.
+    browser->close();
+    browser->openUrl(address);
+    browser->show();
+    QCOMPARE(browser->findChildren<QLabel*>("sandboxNotice").size(), 1);
+    QVERIFY(!view());
+}
+
 int main(int argc, char** argv)
 {
-    // The web engine's sandbox needs privileges a test run does not have;
-    // only the tests turn it off.
+    // The web engine's sandbox needs privileges a test run does not have:
+    // this test opens browsers, so it turns the sandbox off for itself.
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The offscreen platform has no OpenGL: pages are drawn in software.
     qputenv("QT_QUICK_BACKEND", "software");

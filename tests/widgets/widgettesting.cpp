@@ -1,6 +1,7 @@
 #include "widgettesting.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QTest>
 #include <QWidget>
 
@@ -11,6 +12,16 @@ bool showActive(QWidget& window)
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window);
+}
+
+int colourCount(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            colours.insert(argb.pixel(x, y));
+    return colours.size();
 }
 
 QString focusName()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -18,6 +19,9 @@ bool showActive(QWidget& window);
 QStringList tabChain(int count);
 // The object name of the application's focus widget, empty when none.
 QString focusName();
+// The number of distinct colours in a picture: a drawing has many, a blank
+// placeholder one or two; 0 for a null picture.
+int colourCount(const QImage& picture);
 
 // A widget under test in a window of its own, between two buttons that take
 // the focus before and after it.

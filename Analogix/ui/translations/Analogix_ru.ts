@@ -266,6 +266,10 @@
         <translation>Не удалось загрузить</translation>
     </message>
     <message>
+        <source>The site browser cannot work while Kelmora runs as the administrator (root): the web engine's sandbox does not run for root. Start Kelmora as an ordinary user, or, to browse without the sandbox, set the environment variable QTWEBENGINE_DISABLE_SANDBOX=1 before starting Kelmora.</source>
+        <translation>Просмотр сайтов не работает, когда Кельмора запущена от имени администратора (root): песочница веб-движка для root не работает. Запустите Кельмору от имени обычного пользователя или, чтобы просматривать сайты без песочницы, задайте переменную окружения QTWEBENGINE_DISABLE_SANDBOX=1 перед запуском Кельморы.</translation>
+    </message>
+    <message>
         <source>Unable to parse web page</source>
         <translation>Не удалось разобрать страницу</translation>
     </message>
