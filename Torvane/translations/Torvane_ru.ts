@@ -241,6 +241,10 @@
         <source>History value</source>
         <translation>Значение</translation>
     </message>
+    <message>
+        <source>The values could not be removed from the catalog database; nothing was removed. Details are in the log.</source>
+        <translation>Не удалось удалить значения из базы справочников, ничего не удалено. Подробности в журнале.</translation>
+    </message>
 </context>
 <context>
     <name>LimitsWindow</name>
