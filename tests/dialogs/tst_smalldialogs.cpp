@@ -166,8 +166,8 @@ void TestSmallDialogs::historyRefusedRemovalRemovesNothing_data()
 void TestSmallDialogs::historyRefusedRemovalRemovesNothing()
 {
     QFETCH(QByteArray, button);
-    const QString values
-        = QStringLiteral("select val from autocompleted where field='vehicleLocation' order by val");
+    const QString values = QStringLiteral(
+        "select val from autocompleted where field='vehicleLocation' order by val");
     QVERIFY(CatalogFixture::execAll({
         "delete from autocompleted where field='vehicleLocation'",
         "insert into autocompleted values ('vehicleLocation', 'гараж'), "

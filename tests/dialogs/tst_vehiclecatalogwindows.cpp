@@ -210,7 +210,8 @@ void TestVehicleCatalogWindows::refusedRowWritesNothing()
     QVERIFY(russian.load(QCoreApplication::applicationDirPath() + "/Torvane_ru.qm"));
     QCoreApplication::installTranslator(&russian);
     if (refusedByDatabase)
-        QVERIFY(CatalogFixture::refuseWrite(QStringLiteral("vehiclebrand"), QStringLiteral("Новая")));
+        QVERIFY(
+            CatalogFixture::refuseWrite(QStringLiteral("vehiclebrand"), QStringLiteral("Новая")));
     BrandWindow window;
     window.show();
     QTableView* view = child<QTableView>(window, "catalogBrand");
