@@ -63,6 +63,17 @@ QString Logger::levelToString(LogLevel level)
     return QString();
 }
 
+bool Logger::isRecorded(LogLevel level)
+{
+    Registry& r = registry();
+    QMutexLocker locker(&r.mutex);
+    for (const AbstractAppender* appender : qAsConst(r.appenders)) {
+        if (level >= appender->detailsLevel())
+            return true;
+    }
+    return false;
+}
+
 void Logger::dispatch(LogLevel level, const char* file, int line, const char* function,
                       const QString& message)
 {

@@ -22,12 +22,21 @@ public:
 
     static QString levelToString(LogLevel level);
 
+    // True when a registered appender takes records of this level.
+    static bool isRecorded(LogLevel level);
+
     // Called by LogStream once its record is complete.
     static void dispatch(LogLevel level, const char* file, int line, const char* function,
                          const QString& message);
 };
 
-#define LOG_DEBUG() Logger::write(Logger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
+// A Debug record is built only when an appender takes Debug records: with none,
+// the values streamed into it are neither evaluated nor formatted. The loop runs
+// its one statement at most once and, unlike an if, leaves no else to dangle.
+#define LOG_DEBUG()                                                                                \
+    for (bool torvaLogDebugOn = Logger::isRecorded(Logger::Debug); torvaLogDebugOn;                \
+         torvaLogDebugOn = false)                                                                  \
+    Logger::write(Logger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
 #define LOG_INFO() Logger::write(Logger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
 #define LOG_WARNING() Logger::write(Logger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
 #define LOG_ERROR() Logger::write(Logger::Error, __FILE__, __LINE__, Q_FUNC_INFO)

@@ -8,6 +8,7 @@
 #include "appraisers/appraisercatalog.h"
 #include "base/torvaexception.h"
 #include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
 #include "dialogprompts.h"
 
 #include <TorvaLog/logger.h>
@@ -193,25 +194,18 @@ void AppraiserWindow::on_buttonDelete_clicked()
 bool AppraiserWindow::deleteAppraiser(int id)
 {
     QSqlDatabase& db = SQLStorage::getInstance().getCatalogDatabase();
-    if (!db.transaction())
+    SqlTransaction transaction(db);
+    if (!transaction.isActive())
         return false;
     for (const QString& statement : { QStringLiteral("delete from appraiser where id_appr=:1"),
              QStringLiteral("delete from specialist where id_spec=:1") }) {
         QSqlQuery query(db);
         query.prepare(statement);
         query.bindValue(QStringLiteral(":1"), id);
-        if (!query.exec()) {
-            LOG_WARNING() << statement << query.lastError().text();
-            db.rollback();
+        if (!SqlTransaction::exec(query))
             return false;
-        }
     }
-    if (!db.commit()) {
-        LOG_WARNING() << "commit" << db.lastError().text();
-        db.rollback();
-        return false;
-    }
-    return true;
+    return transaction.commit();
 }
 
 void AppraiserWindow::on_buttonClose_clicked()

@@ -1,6 +1,7 @@
 #include "catalogtables.h"
 
 #include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
 
 #include <TorvaLog/logger.h>
 
@@ -109,9 +110,9 @@ Change changeOf(const QSqlTableModel& model, int row)
 }
 
 // One row's change as a statement over the table's own field names; only
-// the fields the user set are written, as the model itself would.
-bool writeRow(QSqlTableModel& model, const QSqlRecord& fields, int row, Change change,
-    QString& error)
+// the fields the user set are written, as the model itself would. A refusal
+// is logged with the statement and the database's text.
+bool writeRow(QSqlTableModel& model, const QSqlRecord& fields, int row, Change change)
 {
     QSqlDatabase db = model.database();
     const QString table = model.tableName();
@@ -153,17 +154,53 @@ bool writeRow(QSqlTableModel& model, const QSqlRecord& fields, int row, Change c
     }
     QSqlQuery query(db);
     if (!query.prepare(statement)) {
-        error = query.lastError().text();
+        LOG_WARNING() << "cannot save" << statement << query.lastError().text();
         return false;
     }
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!query.exec()) {
-        error = query.lastError().text();
-        LOG_WARNING() << "cannot save" << statement << error;
-        return false;
+    return SqlTransaction::exec(query);
+}
+
+// The headers of the columns that the database requires and the row, new or
+// changed, leaves empty.
+QStringList emptyRequiredFields(const QSqlTableModel& model, const QSqlRecord& fields, int row)
+{
+    QStringList empty;
+    for (int column = 1; column < fields.count(); ++column) {
+        const QSqlField field = fields.field(column);
+        if (field.requiredStatus() != QSqlField::Required || field.isAutoValue()
+            || !field.defaultValue().isNull())
+            continue;
+        if (!model.data(model.index(row, column), Qt::EditRole).isNull())
+            continue;
+        empty << QCoreApplication::translate("CatalogTables", "\"%1\"")
+                     .arg(model.headerData(column, Qt::Horizontal).toString());
     }
-    return true;
+    return empty;
+}
+
+// What the user is told when the row, or the write as a whole (row -1),
+// was refused.
+QString refusal(const QSqlTableModel& model, const QSqlRecord& fields, int row, Change change)
+{
+    const QStringList empty = row < 0 || change == Change::Delete
+        ? QStringList()
+        : emptyRequiredFields(model, fields, row);
+    if (empty.isEmpty()) {
+        return QCoreApplication::translate("CatalogTables",
+            "Nothing was saved: the catalog database refused the changes. "
+            "Details are in the log.");
+    }
+    const QString list = empty.join(QStringLiteral(", "));
+    if (change == Change::Insert) {
+        return QCoreApplication::translate("CatalogTables",
+            "Nothing was saved: the new row has no %1. Fill it in and save again.")
+            .arg(list);
+    }
+    return QCoreApplication::translate("CatalogTables",
+        "Nothing was saved: the changed row has no %1. Fill it in and save again.")
+        .arg(list);
 }
 
 } // namespace
@@ -172,24 +209,31 @@ bool save(QSqlTableModel& model, QString& error)
 {
     QSqlDatabase db = model.database();
     const QSqlRecord fields = db.record(model.tableName());
-    if (!db.transaction()) {
-        error = db.lastError().text();
+    SqlTransaction transaction(db);
+    if (!transaction.isActive()) {
+        error = refusal(model, fields, -1, Change::None);
         return false;
     }
     for (int row = 0; row < model.rowCount(); ++row) {
-        if (!writeRow(model, fields, row, changeOf(model, row), error)) {
-            db.rollback();
+        const Change change = changeOf(model, row);
+        if (!writeRow(model, fields, row, change)) {
+            error = refusal(model, fields, row, change);
             return false;
         }
     }
-    if (!db.commit()) {
-        error = db.lastError().text();
-        db.rollback();
+    if (!transaction.commit()) {
+        error = refusal(model, fields, -1, Change::None);
         return false;
     }
     // Written: the cache is dropped by reading the table again.
     model.select();
     return true;
+}
+
+bool hasVehicleTypes()
+{
+    QSqlQuery query;
+    return query.exec(QStringLiteral("select 1 from vehicletype limit 1")) && query.next();
 }
 
 int countModels(int brandId)

@@ -35,8 +35,14 @@ bool removeCurrentRow(QTableView& view, QSqlTableModel& model);
 bool hasEdits(const QSqlTableModel& model);
 // Writes every cached change in one transaction and reads the table again.
 // When the database refuses one, nothing is written, the changes stay cached
-// and `error` holds the database's message.
+// and `error` holds the message for the user: the required fields the refused
+// row leaves empty, or that the database refused the changes. The database's
+// own text goes to the log.
 bool save(QSqlTableModel& model, QString& error);
+
+// True when the catalog holds a vehicle type, without which no brand can be
+// stored.
+bool hasVehicleTypes();
 
 // The number of vehicle models stored for the brand.
 int countModels(int brandId);

@@ -3,6 +3,8 @@
 
 #include "dialogresources.h"
 #include "catalog/sqlstorage.h"
+#include "catalog/sqltransaction.h"
+#include "dialogprompts.h"
 
 #include <QHeaderView>
 #include <QSqlDriver>
@@ -87,34 +89,50 @@ void FieldCompleterWindow::on_buttonDel_clicked()
     const QModelIndexList rows = ui->tableValues->selectionModel()->selectedRows(1);
     if (rows.isEmpty())
         return;
-    QSqlDatabase db = catalog->database();
-    db.transaction();
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("delete from autocompleted where field=:f and val=:v"));
-    query.bindValue(QStringLiteral(":f"), field);
-    for (const QModelIndex& row : rows) {
-        query.bindValue(QStringLiteral(":v"), row.data(Qt::DisplayRole));
-        query.exec();
-    }
-    db.commit();
-    select();
-    emit changed(field);
+    QList<QVariantList> bindings;
+    for (const QModelIndex& row : rows)
+        bindings << QVariantList { field, row.data(Qt::DisplayRole) };
+    removeValues(QStringLiteral("delete from autocompleted where field=? and val=?"), bindings);
 }
 
 void FieldCompleterWindow::on_buttonDelAll_clicked()
 {
-    QSqlDatabase db = catalog->database();
-    db.transaction();
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("delete from autocompleted where field=?"));
-    query.addBindValue(field);
-    query.exec();
-    db.commit();
+    removeValues(
+        QStringLiteral("delete from autocompleted where field=?"), { QVariantList { field } });
+}
+
+void FieldCompleterWindow::removeValues(
+    const QString& statement, const QList<QVariantList>& bindings)
+{
+    bool removed = false;
+    {
+        QSqlDatabase db = catalog->database();
+        SqlTransaction transaction(db);
+        QSqlQuery query(db);
+        removed = transaction.isActive() && query.prepare(statement);
+        for (int i = 0; removed && i < bindings.size(); ++i) {
+            for (const QVariant& value : bindings.at(i))
+                query.addBindValue(value);
+            removed = SqlTransaction::exec(query);
+        }
+        removed = removed && transaction.commit();
+        // Rolled back here when something failed, before the values are read.
+    }
     select();
+    if (!removed) {
+        showError(tr("The values could not be removed from the catalog database; "
+                     "nothing was removed. Details are in the log."));
+        return;
+    }
     emit changed(field);
 }
 
 void FieldCompleterWindow::on_buttonClose_clicked()
 {
     close();
+}
+
+void FieldCompleterWindow::showError(const QString& text)
+{
+    DialogPrompts::error(this, text);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QVariant>
 
 class QComboBox;
 class QSqlRelationalTableModel;
@@ -29,7 +31,16 @@ public slots:
     void on_buttonDelAll_clicked();
     void on_buttonClose_clicked();
 
+protected:
+    // Shows a failure to the user; tests answer it.
+    virtual void showError(const QString& text);
+
 private:
+    // Runs the deletion once per set of bound values, all in one transaction,
+    // reads the values again and tells of the change; a refused deletion
+    // removes nothing and is shown.
+    void removeValues(const QString& statement, const QList<QVariantList>& bindings);
+
     Ui_FieldCompleterWindow* ui;
     QSqlRelationalTableModel* catalog;
     QString field;

@@ -58,7 +58,7 @@
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , ui(new Ui_MainWindow)
-    , ___tv(nullptr)
+    , torvane(nullptr)
     , tvM(new TorvaneModel(this))
     , tlM(new TemplatesListModel(this))
     , eqAddM(new EquipmentTableModel(this))
@@ -190,7 +190,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::useTorvane(Torvane& evaluation)
 {
-    ___tv = &evaluation;
+    torvane = &evaluation;
     loadPlugins();
     tvM->setTorvane(evaluation);
     ui->treeView->expandAll();
@@ -213,12 +213,12 @@ void MainWindow::clearTorvane()
     eqDelM->clearTorvane();
     eqReplM->clearTorvane();
     criterianM->clearTorvane();
-    ___tv = nullptr;
+    torvane = nullptr;
 }
 
 Torvane* MainWindow::TV() const
 {
-    return ___tv;
+    return torvane;
 }
 
 void MainWindow::connectForm()
@@ -449,7 +449,7 @@ void MainWindow::on_actionCalculation_triggered()
 {
     readInputFields();
     Money cost;
-    ___tv->getHarmonization().getCost(cost);
+    torvane->getHarmonization().getCost(cost);
     ui->costHarmonized->setText(NumberText::money(cost));
 }
 

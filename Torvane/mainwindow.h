@@ -345,7 +345,7 @@ private:
     // The members in their order of declaration, construction and
     // destruction; each section puts its own at its place.
     Ui_MainWindow* ui;
-    Torvane* ___tv;
+    Torvane* torvane;
     TorvaneModel* tvM;
     TemplatesListModel* tlM;
     EquipmentTableModel* eqAddM;
@@ -370,7 +370,7 @@ private:
     QString templatesDir;
     QString evaluationsDir;
     TemplatesToDocumentsBatchW batch;
-    QMap<evaluationapproach_t, PluginApproachInterface*> __approach;
+    QMap<evaluationapproach_t, PluginApproachInterface*> approachPlugins;
     CatalogUpdater* catalogUpdater;
     // vehicle: names of a loaded evaluation that the catalog lacks, kept by
     // read until the user picks a value

@@ -83,7 +83,7 @@ void MainWindow::on_buttonBatchGenerate_clicked()
     batch.setOverride(true);
     // A batch that cannot even create its folder has reported that through
     // done() already.
-    if (!batch.make(*___tv, *tlM->getTemplateList(), ui->targetDocDirectory->text())) {
+    if (!batch.make(*torvane, *tlM->getTemplateList(), ui->targetDocDirectory->text())) {
         ui->progressBatchGenerate->hide();
         ui->buttonBatchGenerate->setEnabled(true);
     }

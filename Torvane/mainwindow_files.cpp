@@ -77,7 +77,7 @@ bool MainWindow::isModifiedInputFields()
 {
     if (isModifiedAgreement() || isModifiedEvaluationJob() || isModifiedCustomer()
         || isModifiedOwner() || isModifiedVehicle() || isModifiedEquipment()
-        || isModifiedAppraisers() || ___tv->getPhotoGallery().isModified()
+        || isModifiedAppraisers() || torvane->getPhotoGallery().isModified()
         || isModifiedAnalysis() || isModifiedHarmonization())
         return true;
     if (isApproach(EXPENDIX) && getApproach(EXPENDIX).isModifiedInputFields())
@@ -116,10 +116,10 @@ void MainWindow::blank()
 {
     if (!askForSaveAndContinue())
         return;
-    ___tv->clear();
+    torvane->clear();
     fillInputFields();
     setWindowTitle(appTitle);
-    LOG_DEBUG() << "isLoaded=" << (___tv->isLoaded() ? "true" : "false");
+    LOG_DEBUG() << "isLoaded=" << (torvane->isLoaded() ? "true" : "false");
 }
 
 void MainWindow::on_actionLoad_triggered()
@@ -145,10 +145,10 @@ bool MainWindow::openEvaluation(const QString& fileName)
     LOG_DEBUG() << quoted(fileName);
     if (fileName.isEmpty())
         return false;
-    if (!___tv->load(fileName)) {
+    if (!torvane->load(fileName)) {
         // The pages show a new evaluation, and nothing names the file that
         // did not open.
-        ___tv->clear();
+        torvane->clear();
         fillInputFields();
         setWindowTitle(appTitle);
         QMessageBox::warning(this, tr("Error"),
@@ -173,14 +173,14 @@ void MainWindow::on_actionSave_as_triggered()
 
 bool MainWindow::saveDataFile()
 {
-    if (!___tv->isLoaded())
+    if (!torvane->isLoaded())
         return saveAsDataFile();
     saving = true;
     readInputFields();
-    const bool saved = ___tv->save();
+    const bool saved = torvane->save();
     saving = false;
     if (!saved)
-        showSaveError(___tv->getStorage().getFileName());
+        showSaveError(torvane->getStorage().getFileName());
     return saved;
 }
 
@@ -199,7 +199,7 @@ bool MainWindow::saveAsDataFile()
     }
     saving = true;
     readInputFields();
-    const bool saved = ___tv->save(fileName);
+    const bool saved = torvane->save(fileName);
     saving = false;
     if (!saved) {
         showSaveError(fileName);

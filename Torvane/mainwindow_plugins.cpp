@@ -71,7 +71,7 @@ void MainWindow::tryLoadPlugin(evaluationapproach_t approach, const QString& nam
     const QString file = QDir(pluginFolder()).absoluteFilePath(pluginFileName(name));
     QPluginLoader loader(file);
     QObject* root = loader.instance();
-    __approach.remove(approach);
+    approachPlugins.remove(approach);
     if (!root) {
         LOG_DEBUG() << "pluginLoader error: " << loader.errorString();
         return;
@@ -79,14 +79,14 @@ void MainWindow::tryLoadPlugin(evaluationapproach_t approach, const QString& nam
     PluginApproachInterface* plugin = qobject_cast<PluginApproachInterface*>(root);
     if (!plugin)
         return;
-    plugin->Link(page, ___tv, this);
+    plugin->Link(page, torvane, this);
     plugin->useUpdater(*catalogUpdater);
     QWidget* widget = plugin->getWidget();
     if (!widget)
         return;
     page->layout()->addWidget(widget);
     PageFit::fit(widget);
-    __approach.insert(approach, plugin);
+    approachPlugins.insert(approach, plugin);
     LOG_DEBUG() << "plugin linked:" << file;
     // The loader goes out of scope without unloading: the library and its
     // root object stay until the process ends.
@@ -94,19 +94,19 @@ void MainWindow::tryLoadPlugin(evaluationapproach_t approach, const QString& nam
 
 void MainWindow::unloadPlugins()
 {
-    for (PluginApproachInterface* plugin : qAsConst(__approach))
+    for (PluginApproachInterface* plugin : qAsConst(approachPlugins))
         plugin->Unlink();
-    __approach.clear();
+    approachPlugins.clear();
 }
 
 bool MainWindow::isApproach(evaluationapproach_t approach) const
 {
-    return __approach.contains(approach);
+    return approachPlugins.contains(approach);
 }
 
 PluginApproachInterface& MainWindow::getApproach(evaluationapproach_t approach) const
 {
-    PluginApproachInterface* plugin = __approach.value(approach, nullptr);
+    PluginApproachInterface* plugin = approachPlugins.value(approach, nullptr);
     if (!plugin)
         throw TorvaException(__FILE__, __LINE__);
     return *plugin;

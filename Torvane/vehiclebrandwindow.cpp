@@ -17,6 +17,7 @@ VehicleBrandWindow::VehicleBrandWindow(QWidget* parent)
     CatalogTables::setupBrandModel(*catalogBrand);
     CatalogTables::setupBrandView(*ui->catalogBrand, *catalogBrand);
     ui->tabWidget->setTabEnabled(ui->tabWidget->indexOf(ui->tab_2), false);
+    ui->buttonAddBrand->setEnabled(CatalogTables::hasVehicleTypes());
 }
 
 VehicleBrandWindow::~VehicleBrandWindow()
@@ -29,11 +30,15 @@ void VehicleBrandWindow::showEvent(QShowEvent* event)
 {
     if (!CatalogTables::hasEdits(*catalogBrand) || askDiscardEdits())
         catalogBrand->select();
+    // A brand is stored with its vehicle type: none to choose, none to add.
+    ui->buttonAddBrand->setEnabled(CatalogTables::hasVehicleTypes());
     QDialog::showEvent(event);
 }
 
 void VehicleBrandWindow::on_buttonAddBrand_clicked()
 {
+    if (!ui->buttonAddBrand->isEnabled())
+        return;
     CatalogTables::insertRow(*ui->catalogBrand, *catalogBrand);
 }
 

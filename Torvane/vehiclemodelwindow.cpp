@@ -73,6 +73,8 @@ void VehicleModelWindow::loadVehicleTypes()
     WidgetUtils::fillLookup(ui->vehicleType, types->getNames(names));
     brands->load();
     WidgetUtils::fillLookup(ui->vehicleBrand, brands->getNames(names));
+    // A brand is stored with its vehicle type: none to choose, none to add.
+    ui->buttonAddBrand->setEnabled(CatalogTables::hasVehicleTypes());
 }
 
 bool VehicleModelWindow::mayDropModelEdits(QComboBox* combo, int previousId)
@@ -133,6 +135,8 @@ void VehicleModelWindow::on_buttonSave_clicked()
 
 void VehicleModelWindow::on_buttonAddBrand_clicked()
 {
+    if (!ui->buttonAddBrand->isEnabled())
+        return;
     CatalogTables::insertRow(*ui->catalogBrand, *catalogBrand);
 }
 

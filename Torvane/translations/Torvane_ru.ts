@@ -38,6 +38,22 @@
         <source>Unsaved changes will be lost. Discard them?</source>
         <translation>Несохранённые изменения будут потеряны. Отменить их?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the catalog database refused the changes. Details are in the log.</source>
+        <translation>Ничего не сохранено: база справочников отклонила изменения. Подробности в журнале.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the new row has no %1. Fill it in and save again.</source>
+        <translation>Ничего не сохранено: в новой строке не заполнено: %1. Заполните и сохраните снова.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the changed row has no %1. Fill it in and save again.</source>
+        <translation>Ничего не сохранено: в изменённой строке не заполнено: %1. Заполните и сохраните снова.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleBrandWindow</name>
@@ -224,6 +240,10 @@
     <message>
         <source>History value</source>
         <translation>Значение</translation>
+    </message>
+    <message>
+        <source>The values could not be removed from the catalog database; nothing was removed. Details are in the log.</source>
+        <translation>Не удалось удалить значения из базы справочников, ничего не удалено. Подробности в журнале.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,15 @@ QStringList shownValues(FieldCompleterWindow& window)
     return values;
 }
 
+// The value history with its error messages kept instead of shown.
+class History : public FieldCompleterWindow {
+public:
+    QStringList errors;
+
+protected:
+    void showError(const QString& text) override { errors << text; }
+};
+
 // The about box with the link kept instead of opened.
 class About : public AboutWindow {
 public:
@@ -64,6 +73,8 @@ private slots:
     void historyListsTheElevenFields();
     void historyRemovesValuesWithTheirDuplicates();
     void historyRemovesAll();
+    void historyRefusedRemovalRemovesNothing_data();
+    void historyRefusedRemovalRemovesNothing();
 
     void pickerListsSectionsAndInserts();
     void pickerKeepsItsGeometry();
@@ -145,6 +156,54 @@ void TestSmallDialogs::historyRemovesAll()
     // An empty list still runs the deletion and tells.
     click(window, "buttonDelAll");
     QCOMPARE(changed.count(), 2);
+}
+
+void TestSmallDialogs::historyRefusedRemovalRemovesNothing_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::newRow("the chosen values") << QByteArray("buttonDel");
+    QTest::newRow("all values") << QByteArray("buttonDelAll");
+}
+
+void TestSmallDialogs::historyRefusedRemovalRemovesNothing()
+{
+    QFETCH(QByteArray, button);
+    const QString values = QStringLiteral(
+        "select val from autocompleted where field='vehicleLocation' order by val");
+    QVERIFY(CatalogFixture::execAll({
+        "delete from autocompleted where field='vehicleLocation'",
+        "insert into autocompleted values ('vehicleLocation', 'гараж'), "
+        "('vehicleLocation', 'двор')",
+        // The table refuses to lose "гараж", as a read-only or damaged file would.
+        "create trigger refuse_autocompleted_delete before delete on autocompleted "
+        "when old.val = 'гараж' begin select raise(abort, 'refused'); end",
+    }));
+    History window;
+    window.show();
+    child<QComboBox>(window, "field")->setCurrentIndex(6);
+    QCOMPARE(shownValues(window), QStringList({ "гараж", "двор" }));
+    QSignalSpy changed(&window, &FieldCompleterWindow::changed);
+    QTableView* view = child<QTableView>(window, "tableValues");
+    // "двор" first: its deletion runs before the refused one.
+    view->selectRow(1);
+    view->selectRow(0);
+
+    click(window, button.constData());
+    const QStringList afterRefusal = select(values);
+    QVERIFY(CatalogFixture::allowWrites());
+
+    QCOMPARE(afterRefusal, QStringList({ "гараж", "двор" }));
+    QCOMPARE(window.errors.size(), 1);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(shownValues(window), QStringList({ "гараж", "двор" }));
+
+    // Allowed again, the same click removes both.
+    view->selectRow(1);
+    view->selectRow(0);
+    click(window, button.constData());
+    QCOMPARE(window.errors.size(), 1);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(select(values).isEmpty());
 }
 
 void TestSmallDialogs::pickerListsSectionsAndInserts()

@@ -16,6 +16,7 @@
 #include <QSqlTableModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -106,6 +107,7 @@ private slots:
     void newBrandSaved();
     void refusedRowWritesNothing_data();
     void refusedRowWritesNothing();
+    void newBrandOnlyWithVehicleTypes();
     void brandWithModelsNotDeleted();
     void showingAgainAsksBeforeDroppingEdits();
 
@@ -129,6 +131,7 @@ void TestVehicleCatalogWindows::initTestCase()
 
 void TestVehicleCatalogWindows::init()
 {
+    QVERIFY(CatalogFixture::allowWrites());
     DownloadFixture::resetTables();
     QVERIFY(CatalogFixture::execAll({
         "insert into vehicletype (id_vt, name) values (1, 'Легковой'), (2, 'Грузовой')",
@@ -182,14 +185,33 @@ void TestVehicleCatalogWindows::refusedRowWritesNothing_data()
 {
     QTest::addColumn<bool>("withType");
     QTest::addColumn<bool>("withName");
-    QTest::newRow("no name") << true << false;
-    QTest::newRow("no vehicle type") << false << true;
+    QTest::addColumn<bool>("refusedByDatabase");
+    QTest::addColumn<QString>("message");
+    const QString missing = QStringLiteral(
+        "Ничего не сохранено: в новой строке не заполнено: %1. Заполните и сохраните снова.");
+    QTest::newRow("no name") << true << false << false << missing.arg(QStringLiteral("«Марка»"));
+    QTest::newRow("no vehicle type")
+        << false << true << false << missing.arg(QStringLiteral("«Тип ТС»"));
+    QTest::newRow("neither") << false << false << false
+                             << missing.arg(QStringLiteral("«Тип ТС», «Марка»"));
+    QTest::newRow("refused by the database")
+        << true << true << true
+        << QStringLiteral("Ничего не сохранено: база справочников отклонила изменения. "
+                          "Подробности в журнале.");
 }
 
 void TestVehicleCatalogWindows::refusedRowWritesNothing()
 {
     QFETCH(bool, withType);
     QFETCH(bool, withName);
+    QFETCH(bool, refusedByDatabase);
+    QFETCH(QString, message);
+    QTranslator russian;
+    QVERIFY(russian.load(QCoreApplication::applicationDirPath() + "/Torvane_ru.qm"));
+    QCoreApplication::installTranslator(&russian);
+    if (refusedByDatabase)
+        QVERIFY(
+            CatalogFixture::refuseWrite(QStringLiteral("vehiclebrand"), QStringLiteral("Новая")));
     BrandWindow window;
     window.show();
     QTableView* view = child<QTableView>(window, "catalogBrand");
@@ -207,19 +229,52 @@ void TestVehicleCatalogWindows::refusedRowWritesNothing()
 
     click(window, "buttonSaveBrand");
 
-    QCOMPARE(window.errors.size(), 1);
-    QVERIFY2(window.errors.first().contains(QLatin1String("NOT NULL")),
-        qPrintable(window.errors.first()));
+    // Said in the user's language, never the database's own words.
+    QCOMPARE(window.errors, QStringList { message });
     QCOMPARE(brandRows(), brandsInDatabase);
     QCOMPARE(shownRows(*view), cached);
 
     // Mended, the same edits are written whole.
+    QVERIFY(CatalogFixture::allowWrites());
     edit(*view, 1, 1, 1);
     edit(*view, 1, 2, QStringLiteral("Новая"));
     click(window, "buttonSaveBrand");
     QCOMPARE(window.errors.size(), 1);
     QCOMPARE(brandRows(),
         QStringList({ "1|1|ВАЗ", "2|1|Audi AG", "3|2|КАМАЗ", "5|1|Новая" }));
+}
+
+void TestVehicleCatalogWindows::newBrandOnlyWithVehicleTypes()
+{
+    // A catalog that never received the vehicle catalog: no type to give a
+    // brand, so no brand can be added, in either dialog.
+    QVERIFY(CatalogFixture::exec(QStringLiteral("delete from vehicletype")));
+    BrandWindow window;
+    window.show();
+    QPushButton* add = child<QPushButton>(window, "buttonAddBrand");
+    QVERIFY(!add->isEnabled());
+    QTableView* view = child<QTableView>(window, "catalogBrand");
+    QCOMPARE(view->model()->rowCount(), 0);
+    window.on_buttonAddBrand_clicked();
+    QCOMPARE(view->model()->rowCount(), 0);
+    click(window, "buttonSaveBrand");
+    QVERIFY(window.errors.isEmpty());
+    QCOMPARE(brandRows(), brandsInDatabase);
+
+    ModelWindow models;
+    models.show();
+    QVERIFY(!child<QPushButton>(models, "buttonAddBrand")->isEnabled());
+
+    // Once a type is there, the dialog shown again offers New.
+    QVERIFY(CatalogFixture::exec(
+        QStringLiteral("insert into vehicletype (id_vt, name) values (1, 'Легковой')")));
+    window.hide();
+    window.show();
+    QVERIFY(add->isEnabled());
+    click(window, "buttonAddBrand");
+    QCOMPARE(shownRows(*view).first(), QStringLiteral("*||"));
+    ModelWindow again;
+    QVERIFY(child<QPushButton>(again, "buttonAddBrand")->isEnabled());
 }
 
 void TestVehicleCatalogWindows::brandWithModelsNotDeleted()
@@ -329,6 +384,8 @@ void TestVehicleCatalogWindows::newModelOnlyForCurrentBrand()
     click(window, "buttonAdd");
     click(window, "buttonSave");
     QCOMPARE(window.errors.size(), 1);
+    QVERIFY2(window.errors.first().contains(QLatin1String("\"Vehicle model\"")),
+        qPrintable(window.errors.first()));
     QCOMPARE(modelRows().mid(4), QStringList({ "2|A4", "2|A6" }));
     QCOMPARE(shownRows(*view), QStringList({ "A4", "*|", "!|A6" }));
 }

@@ -23,6 +23,26 @@ protected:
     }
 };
 
+// A value that counts how often it is turned into text, and a call that counts
+// how often it runs: what a Debug record costs when it is built.
+struct Counted
+{
+    int* formatted;
+};
+
+QDebug operator<<(QDebug debug, const Counted& value)
+{
+    ++*value.formatted;
+    return debug << "counted";
+}
+
+int calls = 0;
+
+int countedCall()
+{
+    return ++calls;
+}
+
 } // namespace
 
 class TestLogger : public QObject
@@ -33,6 +53,8 @@ private slots:
     void recordCarriesCallSite();
     void valuesAreStreamed();
     void levelThresholdDrops();
+    void debugBuiltOnlyWhenRecorded_data();
+    void debugBuiltOnlyWhenRecorded();
     void removedAppenderGetsNothing();
     void appenderMayLogFromAppend();
     void fileAppenderAppendsAndReopens();
@@ -80,6 +102,44 @@ void TestLogger::levelThresholdDrops()
     QCOMPARE(rec.records.size(), 2);
     QCOMPARE(rec.records[0].message, QStringLiteral("c"));
     QCOMPARE(rec.records[1].level, Logger::Fatal);
+}
+
+void TestLogger::debugBuiltOnlyWhenRecorded_data()
+{
+    QTest::addColumn<bool>("withAppender");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<bool>("recorded");
+    QTest::newRow("no appender") << false << int(Logger::Debug) << false;
+    QTest::newRow("appender from Info") << true << int(Logger::Info) << false;
+    QTest::newRow("appender from Debug") << true << int(Logger::Debug) << true;
+}
+
+void TestLogger::debugBuiltOnlyWhenRecorded()
+{
+    QFETCH(bool, withAppender);
+    QFETCH(int, threshold);
+    QFETCH(bool, recorded);
+    RecordingAppender rec;
+    rec.setDetailsLevel(Logger::LogLevel(threshold));
+    if (withAppender)
+        Logger::registerAppender(&rec);
+    int formatted = 0;
+    calls = 0;
+    // Unbraced under an if with an else: the record is one statement.
+    const bool log = true;
+    if (log)
+        LOG_DEBUG() << "value" << Counted { &formatted } << countedCall();
+    else
+        QFAIL("the else of the caller's if");
+    LOG_INFO() << "info";
+    Logger::removeAppender(&rec);
+
+    QCOMPARE(formatted, recorded ? 1 : 0);
+    QCOMPARE(calls, recorded ? 1 : 0);
+    QCOMPARE(Logger::isRecorded(Logger::Debug), false);
+    QCOMPARE(rec.records.size(), withAppender ? (recorded ? 2 : 1) : 0);
+    if (recorded)
+        QCOMPARE(rec.records[0].message, QStringLiteral("value counted 1"));
 }
 
 void TestLogger::removedAppenderGetsNothing()
