@@ -5,6 +5,7 @@
 #include "knownsearchsitesource.h"
 
 #include "catalogupdater.h"
+#include "mainwindow.h"
 
 #include "evaluation/torvane.h"
 
@@ -32,7 +33,7 @@ bool Analogix::showAbout()
     return false;
 }
 
-bool Analogix::Link(QWidget* page, Torvane* evaluation, MainWindow*)
+bool Analogix::Link(QWidget* page, Torvane* evaluation, MainWindow* mainWindow)
 {
     tv = evaluation;
     // One approach and one page at a time, whatever the caller does.
@@ -47,6 +48,9 @@ bool Analogix::Link(QWidget* page, Torvane* evaluation, MainWindow*)
         approach = new EvaluationAnalogix(*tv);
     tv->registerApproach(ANALOGIXARE, *approach);
     widget = new AnalogixWidget(*approach, page);
+    if (mainWindow)
+        QObject::connect(static_cast<QObject*>(mainWindow), SIGNAL(evaluation_saved()), widget,
+            SLOT(then_evaluation_saved()));
     return true;
 }
 

@@ -52,9 +52,12 @@ bool Expendix::Link(QWidget* page, Torvane* evaluation, MainWindow* mainWindow)
     eac = new EvaluationExpendix(*evaluation);
     tv->registerApproach(EXPENDIX, *eac);
     w = new ExpendixWidget(*eac, page);
-    if (mainWindow)
+    if (mainWindow) {
         QObject::connect(static_cast<QObject*>(mainWindow), SIGNAL(vehicleType_changed(int)), W(),
             SLOT(on_vehicleType_changed(int)));
+        QObject::connect(static_cast<QObject*>(mainWindow), SIGNAL(evaluation_saved()), W(),
+            SLOT(then_evaluation_saved()));
+    }
     if (!wc)
         wc = new ExpendixConfigWidget(nullptr);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,

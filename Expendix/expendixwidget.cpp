@@ -256,6 +256,12 @@ bool ExpendixWidget::isModifiedInputFields()
         || isModifiedBatteryDeprecation() || isModifiedObsolecence();
 }
 
+void ExpendixWidget::then_evaluation_saved()
+{
+    WidgetUtils::clearModifiedFields(*this);
+    approach.getFullCost().setModified(false);
+}
+
 void ExpendixWidget::showEvent(QShowEvent* event)
 {
     indResult();

@@ -71,6 +71,9 @@ public:
 public slots:
     void on_vehicleType_changed(int vehicleType);
     void on_someCatalog_loaded();
+    // Clears every modified mark, the chosen method's included: the
+    // evaluation file holds what the page shows.
+    void then_evaluation_saved();
 
 protected:
     EvaluationExpendix& getApproach();

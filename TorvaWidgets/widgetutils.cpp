@@ -1,5 +1,11 @@
 #include "widgetutils.h"
 
+#include "checkboxwidget.h"
+#include "dateeditwidget.h"
+#include "plaintexteditwidget.h"
+#include "qcomboboxnowheel.h"
+#include "radiobuttonwidget.h"
+
 #include "base/real.h"
 #include "catalog/simplevalcatalog.h"
 
@@ -7,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QVariant>
 
@@ -88,4 +95,20 @@ void WidgetUtils::fillMandatoryLabel(Informer::info_t inf, QLabel* label, const 
         tip += QStringLiteral("</body></html>");
     }
     label->setToolTip(tip);
+}
+
+void WidgetUtils::clearModifiedFields(QWidget& root)
+{
+    for (QLineEdit* field : root.findChildren<QLineEdit*>())
+        field->setModified(false);
+    for (QComboBoxNoWheel* field : root.findChildren<QComboBoxNoWheel*>())
+        field->setModified(false);
+    for (DateEditWidget* field : root.findChildren<DateEditWidget*>())
+        field->setModified(false);
+    for (PlainTextEditWidget* field : root.findChildren<PlainTextEditWidget*>())
+        field->setModified(false);
+    for (CheckBoxWidget* field : root.findChildren<CheckBoxWidget*>())
+        field->setModified(false);
+    for (RadioButtonWidget* field : root.findChildren<RadioButtonWidget*>())
+        field->setModified(false);
 }

@@ -9,12 +9,14 @@
 
 class QComboBox;
 class QLabel;
+class QWidget;
 class Real;
 class SimpleValCatalog;
 
 // Helpers for combo boxes whose items carry an integer id (Qt::UserRole), for
-// combo boxes that show a number by its name in a value catalog, and for the
-// labels that show a computed value or the mark of a missing one.
+// combo boxes that show a number by its name in a value catalog, for the
+// labels that show a computed value or the mark of a missing one, and for the
+// modified marks of input fields.
 class KELMORAW_EXPORT WidgetUtils {
 public:
     WidgetUtils();
@@ -34,4 +36,9 @@ public:
     // The text when there is one; otherwise the missing-input mark of the item
     // with the reasons as its tooltip.
     static void fillMandatoryLabel(Informer::info_t inf, QLabel* label, const QString& txt);
+
+    // Clears the modified mark of every input field inside the widget (line
+    // edits, combo boxes, date fields, text boxes, check boxes and radio
+    // buttons of this library): what they show becomes unchanged.
+    static void clearModifiedFields(QWidget& root);
 };

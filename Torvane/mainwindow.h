@@ -102,6 +102,9 @@ protected:
 
 signals:
     void vehicleType_changed(int vt);
+    // The evaluation was written whole: the plug-ins clear their modified
+    // marks, as the pages have done.
+    void evaluation_saved();
 
 private slots:
     // frame
@@ -128,6 +131,9 @@ private slots:
     void fillInputFields();
     void readInputFields();
     bool isModifiedInputFields();
+    // After a save: every page and plug-in shows what the file holds, and
+    // keeps showing it.
+    void clearModifiedInputFields();
     void on_actionNew_triggered();
     void on_actionLoad_triggered();
     void loadFile(const QString& fileName);

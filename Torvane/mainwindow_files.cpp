@@ -1,10 +1,15 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "bankguarantywidget.h"
+#include "criteriontablemodel.h"
+#include "equipmenttablemodel.h"
 #include "filedialogs.h"
 #include "pluginapproach.h"
 #include "startwindow.h"
+#include "widgetutils.h"
 
+#include "appraisers/appraiserlist.h"
 #include "evaluation/evaluationstorage.h"
 #include "evaluation/photogallery.h"
 #include "evaluation/torvane.h"
@@ -16,6 +21,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
 
 namespace {
 
@@ -85,6 +91,20 @@ bool MainWindow::isModifiedInputFields()
     if (isApproach(ANALOGIXARE) && getApproach(ANALOGIXARE).isModifiedInputFields())
         return true;
     return false;
+}
+
+void MainWindow::clearModifiedInputFields()
+{
+    WidgetUtils::clearModifiedFields(*ui->stackedWidget);
+    guarantyResponsibilityFilled = ui->bankGuaranty->getAdditionalResponsibility();
+    customerKindSwitched = false;
+    ownerKindSwitched = false;
+    for (EquipmentTableModel* model : { eqAddM, eqDelM, eqReplM })
+        model->setModified(false);
+    ___tv->getAppraiserList().setModified(false);
+    ___tv->getPhotoGallery().setModified(false);
+    criterianM->setModified(false);
+    emit evaluation_saved();
 }
 
 bool MainWindow::askForSaveAndContinue()
@@ -179,9 +199,12 @@ bool MainWindow::saveDataFile()
     readInputFields();
     const bool saved = torvane->save();
     saving = false;
-    if (!saved)
+    if (!saved) {
         showSaveError(torvane->getStorage().getFileName());
-    return saved;
+        return false;
+    }
+    clearModifiedInputFields();
+    return true;
 }
 
 bool MainWindow::saveAsDataFile()
@@ -205,6 +228,7 @@ bool MainWindow::saveAsDataFile()
         showSaveError(fileName);
         return false;
     }
+    clearModifiedInputFields();
     Config::getInstance().appendLastLoadedFile(fileName);
     showFileInTitle(fileName);
     evaluationsDir = folderOf(fileName);
@@ -255,6 +279,9 @@ void MainWindow::showFileInTitle(const QString& fileName)
 
 void MainWindow::showSaveError(const QString& fileName)
 {
+    const QString file = QDir::toNativeSeparators(fileName);
+    const QString reason = ___tv->getStorage().getFileError();
     QMessageBox::warning(this, tr("Error"),
-        tr("Unable to save the evaluation file %1").arg(QDir::toNativeSeparators(fileName)));
+        reason.isEmpty() ? tr("Unable to save the evaluation file %1").arg(file)
+                         : tr("Unable to save the evaluation file %1: %2").arg(file, reason));
 }

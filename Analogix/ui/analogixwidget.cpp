@@ -295,6 +295,16 @@ bool AnalogixWidget::isModifiedInputFields()
     return modified;
 }
 
+void AnalogixWidget::then_evaluation_saved()
+{
+    WidgetUtils::clearModifiedFields(*this);
+    analogM->setModified(false);
+    calcM->setModified(false);
+    for (CorrectionTableModel* model : correctionModels())
+        model->setModified(false);
+    choiceModified = false;
+}
+
 void AnalogixWidget::on_analogFullCost_editingFinished()
 {
     readInputFieldsCorrection();

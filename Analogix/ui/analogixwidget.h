@@ -45,6 +45,9 @@ public:
 public slots:
     void then_someCatalog_loaded();
     void then_analogTable_changed();
+    // Clears every modified mark: the evaluation file holds what the page
+    // shows.
+    void then_evaluation_saved();
 
 protected:
     void showEvent(QShowEvent* event) override;

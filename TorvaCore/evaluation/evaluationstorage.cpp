@@ -7,6 +7,7 @@ EvaluationStorage::~EvaluationStorage() = default;
 bool EvaluationStorage::load(const QString& fileName)
 {
     clear();
+    fileError.clear();
     const bool ok = doLoad(fileName);
     if (ok)
         filename = fileName;
@@ -15,6 +16,7 @@ bool EvaluationStorage::load(const QString& fileName)
 
 bool EvaluationStorage::save(const QString& fileName)
 {
+    fileError.clear();
     const bool ok = doSave(fileName);
     if (ok)
         filename = fileName;
@@ -29,6 +31,16 @@ bool EvaluationStorage::save()
 const QString& EvaluationStorage::getFileName() const
 {
     return filename;
+}
+
+const QString& EvaluationStorage::getFileError() const
+{
+    return fileError;
+}
+
+void EvaluationStorage::setFileError(const QString& reason)
+{
+    fileError = reason;
 }
 
 void EvaluationStorage::setNew()

@@ -37,6 +37,11 @@ public:
     // The file the store was last read from or written to; empty for a new
     // evaluation.
     const QString& getFileName() const;
+    // Why the last load or save failed: the system's reason the file could
+    // not be read or written, or the bound of the file format that the file
+    // or the evaluation goes beyond. Empty when it did not fail or no reason
+    // is known.
+    const QString& getFileError() const;
 
     virtual void clear() = 0;
 
@@ -77,9 +82,11 @@ protected:
     virtual bool doSave(const QString& fileName) = 0;
 
     void setNew();
+    void setFileError(const QString& reason);
 
 private:
     Q_DISABLE_COPY(EvaluationStorage)
 
     QString filename;
+    QString fileError;
 };

@@ -4,6 +4,7 @@
 #include "evaluation/agreementontag.h"
 #include "appraisers/appraiserlistontag.h"
 #include "evaluation/criterion.h"
+#include "evaluation/errorkeepingdevice.h"
 #include "records/equipmentontag.h"
 #include "evaluation/evaluationapproach.h"
 #include "evaluation/evaluationjobontag.h"
@@ -18,6 +19,7 @@
 #include "records/vehicleownerontag.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QImage>
@@ -75,6 +77,19 @@ QString pictureTooWide(int index)
 QString photosTooLong()
 {
     return QStringLiteral("the photographs together are larger than %1 bytes").arg(maxPhotoBytes);
+}
+
+QString noTagList()
+{
+    return QStringLiteral("the container holds no \"%1\"").arg(QLatin1String(tagListEntry));
+}
+
+// Why a file could not be read or written, as the system says it, in the
+// user's language where Qt has the text: Qt gives the texts of the commonest
+// errors untranslated.
+QString userReason(const QString& reason)
+{
+    return QCoreApplication::translate("QIODevice", reason.toUtf8().constData());
 }
 
 // Makes the record on its first request; `slot` owns it until the next clear.
@@ -442,18 +457,26 @@ bool EvaluationTagStorage::doSave(const QString& fileName)
 {
     // Written beside the target and renamed over it only once complete, so a
     // failed or interrupted save never costs the previous file.
+    // Unbuffered, a failed write fails at once with the system's reason.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         LOG_WARNING() << "cannot create" << fileName << file.errorString();
+        setFileError(userReason(file.errorString()));
         return false;
     }
-    if (!writeContainer(file)) {
-        LOG_WARNING() << "cannot write" << fileName << file.errorString();
+    ErrorKeepingDevice out(file);
+    out.open(QIODevice::WriteOnly);
+    if (!writeContainer(out)) {
+        LOG_WARNING() << "cannot write" << fileName << out.getError();
+        // A refusal of the evaluation has said why already.
+        if (getFileError().isEmpty())
+            setFileError(userReason(out.getError()));
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
         LOG_WARNING() << "cannot write" << fileName << file.errorString();
+        setFileError(userReason(file.errorString()));
         return false;
     }
     return true;
@@ -461,7 +484,7 @@ bool EvaluationTagStorage::doSave(const QString& fileName)
 
 bool EvaluationTagStorage::writeContainer(QIODevice& out)
 {
-    fileError.clear();
+    setFileError(QString());
     QuaZip zip(&out);
     zip.setAutoClose(false);
     if (!zip.open(QuaZip::mdCreate)) {
@@ -506,14 +529,9 @@ bool EvaluationTagStorage::writeContainer(QIODevice& out)
 
 bool EvaluationTagStorage::refuse(const QString& reason)
 {
-    fileError = reason;
+    setFileError(reason);
     LOG_WARNING() << "evaluation file refused:" << reason;
     return false;
-}
-
-const QString& EvaluationTagStorage::getFileError() const
-{
-    return fileError;
 }
 
 // The order of the lines is fixed here: the records, the appraisers, the
@@ -565,6 +583,7 @@ bool EvaluationTagStorage::doLoad(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_WARNING() << "cannot open" << fileName << file.errorString();
+        setFileError(userReason(file.errorString()));
         return false;
     }
     if (!readContainer(file))
@@ -576,7 +595,7 @@ bool EvaluationTagStorage::doLoad(const QString& fileName)
 
 bool EvaluationTagStorage::readContainer(QIODevice& in)
 {
-    fileError.clear();
+    setFileError(QString());
     QuaZip zip(&in);
     zip.setAutoClose(false);
     if (!zip.open(QuaZip::mdUnzip)) {
@@ -593,17 +612,24 @@ bool EvaluationTagStorage::readContainer(QIODevice& in)
     LOG_DEBUG() << "photo dir: " << QLatin1String(photoPrefix);
     int index = 0;
     bool ok = true;
+    bool tagList = false;
     for (bool more = zip.goToFirstFile(); ok && more; more = zip.goToNextFile()) {
         const QString name = zip.getCurrentFileName();
         LOG_DEBUG() << "zip: " << name;
         QuaZipFile entry(&zip);
-        if (name == QLatin1String(tagListEntry))
+        if (name == QLatin1String(tagListEntry)) {
+            tagList = true;
             ok = loadTags(entry);
-        else if (name.contains(QLatin1String(photoPrefix)))
+        } else if (name.contains(QLatin1String(photoPrefix))) {
             loadPhoto(index++, name, entry);
-        ok = ok && fileError.isEmpty();
+        }
+        ok = ok && getFileError().isEmpty();
     }
     zip.close();
+    // Any other ZIP archive is no evaluation: opened as one, it would be
+    // shown empty and the next save would replace the user's archive.
+    if (ok && !tagList)
+        ok = refuse(noTagList());
     if (!ok) {
         // Nothing of a file read in part stays: the evaluation is new and empty.
         photo.clear();

@@ -66,11 +66,6 @@ public:
     bool addPhoto(const QPixmap& picture, const QByteArray& encoded);
     bool setTitlePhoto(int i);
 
-    // Why the last load or save of a file failed: the bound of the file
-    // format that the file or the evaluation goes beyond. Empty when neither
-    // did.
-    const QString& getFileError() const;
-
 protected:
     bool doLoad(const QString& fileName) override;
     bool doSave(const QString& fileName) override;
@@ -109,5 +104,4 @@ private:
     QMap<evaluationapproach_t, EvaluationApproach*> approach;
     // Bytes of the photographs read by the load in progress.
     qint64 loadedPhotoBytes = 0;
-    QString fileError;
 };

@@ -188,6 +188,10 @@
         <translation>Не удалось сохранить файл оценки %1</translation>
     </message>
     <message>
+        <source>Unable to save the evaluation file %1: %2</source>
+        <translation>Не удалось сохранить файл оценки %1: %2</translation>
+    </message>
+    <message>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>

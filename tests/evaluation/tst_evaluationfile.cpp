@@ -19,12 +19,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <csignal>
@@ -167,6 +169,7 @@ private slots:
     void approachLines();
     void failedSaveKeepsThePreviousFile_data();
     void failedSaveKeepsThePreviousFile();
+    void failedSaveReasonInTheUsersLanguage();
     void failingDevice_data();
     void failingDevice();
     void loadedStateFollowsSuccess();
@@ -285,9 +288,9 @@ void TestEvaluationFile::handMadeContainers_data()
     QTest::newRow("a zero byte ends the line's text")
         << list << QByteArrayList{QByteArray("A=ab\0cd\nB=1\n", 12)}
         << QVariantMap{{"A", "ab"}, {"B", "1"}} << QStringList() << QStringList();
-    QTest::newRow("no tag list: photographs only")
-        << QStringList{"version.txt", "photo/photo1.jpg", "photo/photo2.jpg"}
-        << QByteArrayList{"VERSION=1.1\n", red, green}
+    QTest::newRow("an empty tag list: photographs only")
+        << QStringList{"version.txt", "tag_list.txt", "photo/photo1.jpg", "photo/photo2.jpg"}
+        << QByteArrayList{"VERSION=1.1\n", "", red, green}
         << QVariantMap() << QStringList{"VERSION"} << QStringList{"10x10", "20x20"};
     QTest::newRow("photographs in container order, not by number")
         << QStringList{"photo/photo3.jpg", "tag_list.txt", "photo/photo1.jpg", "photo/photo2.jpg"}
@@ -335,7 +338,8 @@ void TestEvaluationFile::hostileContainers_data()
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QVariantMap>("tags");
     QTest::addColumn<int>("photos");
-    // Part of the error a load stopped by a bound names; empty for the rest.
+    // Part of the reason a refused load names (a bound, no tag list); empty
+    // for the rest.
     QTest::addColumn<QString>("bound");
 
     const QByteArray photo = jpeg(8, 8, qRgb(1, 2, 3));
@@ -357,9 +361,9 @@ void TestEvaluationFile::hostileContainers_data()
     QTest::newRow("damaged entry data") << garbled << true << QVariantMap{{"A", "1"}} << 1 << QString();
 
     QTest::newRow("a picture entry that is not a picture")
-        << container({"photo/photo1.jpg", "photo/photo2.jpg"}, {"not a picture", photo}) << true << QVariantMap() << 1 << QString();
+        << container({"tag_list.txt", "photo/photo1.jpg", "photo/photo2.jpg"}, {"", "not a picture", photo}) << true << QVariantMap() << 1 << QString();
     QTest::newRow("a picture whose header promises billions of pixels")
-        << container({"photo/photo1.jpg"}, {"/* XPM */\nstatic char *x[] = {\n\"60000 60000 1 1\",\n\"a c #000000\",\n"})
+        << container({"tag_list.txt", "photo/photo1.jpg"}, {"", "/* XPM */\nstatic char *x[] = {\n\"60000 60000 1 1\",\n\"a c #000000\",\n"})
         << true << QVariantMap() << 0 << QString();
     // A bound the program never reaches: the load fails and says which
     // bound, rather than report success with a photograph gone.
@@ -374,7 +378,20 @@ void TestEvaluationFile::hostileContainers_data()
         << container({"tag_list.txt", "photo/photo1.jpg", "photo/photo2.jpg"}, {"A=1\n", photo, jpegClaiming(photo, 8000, 6000)})
         << false << QVariantMap() << 0 << QStringLiteral("photograph 2 has more than");
     QTest::newRow("repeated picture entries")
-        << container({"photo/photo1.jpg", "photo/photo1.jpg"}, {photo, photo}) << true << QVariantMap() << 2 << QString();
+        << container({"photo/photo1.jpg", "photo/photo1.jpg", "tag_list.txt"}, {photo, photo, ""}) << true << QVariantMap() << 2 << QString();
+
+    // A ZIP archive that is no evaluation: without the tag list nothing of it
+    // opens, whatever else it holds.
+    const QString noTagList = QStringLiteral("the container holds no \"tag_list.txt\"");
+    QTest::newRow("no tag list: photographs only")
+        << container({"version.txt", "photo/photo1.jpg", "photo/photo2.jpg"}, {"VERSION=1.1\n", photo, photo})
+        << false << QVariantMap() << 0 << noTagList;
+    QTest::newRow("no tag list: an archive of other files")
+        << container({"notes.txt", "data/A=1.csv"}, {"A=1\nB=2\n", "A=1\n"}) << false << QVariantMap() << 0 << noTagList;
+    QTest::newRow("no tag list: its name in other letters or folders")
+        << container({"Tag_List.txt", "TAG_LIST.TXT", "old/tag_list.txt", "tag_list.txt.bak"}, {"A=1\n", "A=1\n", "A=1\n", "B=2\n"})
+        << false << QVariantMap() << 0 << noTagList;
+    QTest::newRow("an empty archive") << container({}, {}) << false << QVariantMap() << 0 << QString();
 
     QByteArray badName = container({"photo/photoX.jpg", "tag_list.txt"}, {photo, "C=1\n"});
     badName.replace("photoX", "photo\xff");
@@ -644,21 +661,33 @@ void TestEvaluationFile::approachLines()
     QCOMPARE(comparative.saves, 2);
 }
 
+// The system's reason of a failed save is kept for the message.
 void TestEvaluationFile::failedSaveKeepsThePreviousFile_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("the folder cannot be written") << "folder";
-    QTest::newRow("the disk fills up halfway") << "filesize";
-    QTest::newRow("the target is a folder") << "target";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the folder cannot be written") << "folder" << "Permission denied";
+    QTest::newRow("the disk fills up halfway") << "filesize" << "File too large";
+    QTest::newRow("the target is a folder") << "target" << "Filename refers to a directory";
+    QTest::newRow("the folder is a file") << "file" << "Not a directory";
+    QTest::newRow("the folder is missing") << "missing" << "No such file or directory";
 }
 
 void TestEvaluationFile::failedSaveKeepsThePreviousFile()
 {
     QFETCH(QString, how);
-    const QString file = path(how == QLatin1String("target") ? QStringLiteral("dir.kmd") : QStringLiteral("old.kmd"));
+    QFETCH(QString, reason);
+    QString file = path(QStringLiteral("old.kmd"));
     QByteArray before;
     if (how == QLatin1String("target")) {
+        file = path(QStringLiteral("dir.kmd"));
         QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("dir.kmd")));
+    } else if (how == QLatin1String("file")) {
+        // Fails for root too: nothing can be made inside a regular file.
+        QVERIFY(writeFile(path(QStringLiteral("plain")), "plain"));
+        file = path(QStringLiteral("plain/old.kmd"));
+    } else if (how == QLatin1String("missing")) {
+        file = path(QStringLiteral("gone/old.kmd"));
     } else {
         store->setTag(QStringLiteral("НОМЕР_ДОГОВОРА"), QStringLiteral("старый"));
         QVERIFY(tv->save(file));
@@ -697,12 +726,32 @@ void TestEvaluationFile::failedSaveKeepsThePreviousFile()
     }
 
     QVERIFY(!saved);
+    QCOMPARE(store->getFileError(), reason);
     if (!before.isEmpty())
         QCOMPARE(readFile(file), before);
     // No temporary file is left behind.
     const QStringList left = QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
-    QCOMPARE(left, QStringList{QFileInfo(file).fileName()});
+    const QString kept = how == QLatin1String("file") ? QStringLiteral("plain")
+        : how == QLatin1String("missing")             ? QString()
+                                                      : QFileInfo(file).fileName();
+    QCOMPARE(left, kept.isEmpty() ? QStringList() : QStringList{kept});
     QVERIFY(tv->isLoaded() == !before.isEmpty());
+    // A save that succeeds says no reason.
+    QVERIFY(tv->save(path(QStringLiteral("new.kmd"))));
+    QCOMPARE(store->getFileError(), QString());
+}
+
+// Qt gives the texts of the commonest errors untranslated; the reason is in
+// the user's language where Qt's own translation has it.
+void TestEvaluationFile::failedSaveReasonInTheUsersLanguage()
+{
+    QTranslator qt;
+    QVERIFY(qt.load(QStringLiteral("qtbase_ru"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&qt);
+    const bool saved = tv->save(path(QStringLiteral("gone/x.kmd")));
+    QCoreApplication::removeTranslator(&qt);
+    QVERIFY(!saved);
+    QCOMPARE(store->getFileError(), QStringLiteral("Файл или каталог не существует"));
 }
 
 void TestEvaluationFile::failingDevice_data()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // Shared steps of the program's tests.
@@ -18,6 +19,9 @@ void clickCheckBox(QAbstractItemView* view, int row);
 QByteArray readFile(const QString& fileName);
 // False when the file cannot be written whole.
 bool writeFile(const QString& fileName, const QByteArray& bytes);
+// A ZIP archive of the entries, in the order given, each name with its
+// content.
+QByteArray zipArchive(const QStringList& names, const QList<QByteArray>& contents);
 
 } // namespace ProgramTesting
 

@@ -311,7 +311,7 @@ void TestAppraisal::initTestCase()
     fixture->window->resize(1280, 960);
     QVERIFY(WidgetTesting::showActive(*fixture->window));
 
-    // The user agrees to change a party's kind and, having saved, does not
+    // The user agrees to change a party's kind and, having saved, would not
     // save again; any other box is a fault of the scenario and is closed.
     boxes = std::make_unique<PopupAnswerer>("QMessageBox", [](QWidget* window) {
         QMessageBox* box = qobject_cast<QMessageBox*>(window);
@@ -560,12 +560,10 @@ void TestAppraisal::saveNewLoad()
     STEP(clickAction(action("actionSave")));
     QVERIFY(QFile::exists(saved));
 
-    // A save leaves the pages modified: New asks, and the user does not
-    // save again.
+    // The save cleared every modified mark, of the pages and of both
+    // plug-ins: New asks nothing.
     STEP(clickAction(action("actionNew")));
-    QCOMPARE(boxes->count(), 2);
-    QCOMPARE(boxes->texts.last(),
-        QCoreApplication::translate("MainWindow", "Would you like to save them?"));
+    QCOMPARE(boxes->count(), 1);
     for (const Entry& e : entries)
         QVERIFY2(edit(e)->text() != QString::fromUtf8(e.text), e.field);
     QCOMPARE(in<QTableView>("pageAnalogix", "tableAnalog")->model()->rowCount(), 0);
@@ -579,7 +577,7 @@ void TestAppraisal::saveNewLoad()
     FileDialogs::setOpenFileNameAnswer(
         [this](QWidget*, const QString&, const QString&, const QString&) { return saved; });
     STEP(clickAction(action("actionLoad")));
-    QCOMPARE(boxes->count(), 2);
+    QCOMPARE(boxes->count(), 1);
 
     for (const Entry& e : entries)
         QCOMPARE(edit(e)->text(), QString::fromUtf8(e.reshown ? e.reshown : e.text));
@@ -659,7 +657,7 @@ void TestAppraisal::documents()
     click(generate);
     QTRY_VERIFY_WITH_TIMEOUT(generate->isEnabled(), waitMs);
     QVERIFY(fixture->child<QProgressBar>("progressBatchGenerate")->isHidden());
-    QCOMPARE(boxes->count(), 2);
+    QCOMPARE(boxes->count(), 1);
 
     const QDir folder(fixture->child<QLineEdit>("targetDocDirectory")->text());
     QStringList made;

@@ -1,6 +1,7 @@
 #include "filedialogs.h"
 #include "mainwindowfixture.h"
 #include "programtesting.h"
+#include "useractions.h"
 
 #include "evaluation/agreement.h"
 #include "evaluation/evaluationtagstorage.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -23,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -118,6 +122,8 @@ private slots:
     void failedLoad();
     void failedSave_data();
     void failedSave();
+    void saveClearsMarks_data();
+    void saveClearsMarks();
     void recentEntryAsksFirst_data();
     void recentEntryAsksFirst();
 
@@ -423,7 +429,8 @@ void TestFileCommands::closeRefusedWhileSaving()
     QVERIFY(window->isVisible());
     QCOMPARE(answerer.count(), 0);
 
-    // With the save over, a close asks again.
+    // With the save over, a close is handled again: it asks about a new change.
+    modify();
     window->close();
     QCOMPARE(answerer.count(), 1);
     tv->unregisterApproach(EXPENDIX);
@@ -475,6 +482,14 @@ void TestFileCommands::failedLoad_data()
     QTest::newRow("damaged, recent") << QByteArray("PK\x03\x04 not really a zip") << true;
     QTest::newRow("not an evaluation") << QByteArray("plain text") << false;
     QTest::newRow("gone, recent") << QByteArray() << true;
+    // A ZIP archive opens only with the evaluation's tag list in it.
+    const QByteArray photos = ProgramTesting::zipArchive(
+        { "version.txt", "photo/photo1.jpg" }, { "VERSION=1.1\nEDITION=KMV\n", "not a picture" });
+    QTest::newRow("ZIP without the tag list, Load") << photos << false;
+    QTest::newRow("ZIP without the tag list, recent") << photos << true;
+    QTest::newRow("ZIP of other files, Load")
+        << ProgramTesting::zipArchive({ "notes.txt", "Tag_List.txt" }, { "A=1\n", "B=2\n" })
+        << false;
 }
 
 void TestFileCommands::failedLoad()
@@ -488,6 +503,7 @@ void TestFileCommands::failedLoad()
     openDialog.answers << good;
     action("actionLoad")->trigger();
     const QStringList recent = Config::getInstance().getLastLoadedFiles();
+    const QByteArray goodBytes = ProgramTesting::readFile(good);
 
     QVERIFY(QDir(fixture->dir->path()).mkpath(QStringLiteral("bad")));
     const QString bad = path(QStringLiteral("bad/broken #1.kmd"));
@@ -517,41 +533,58 @@ void TestFileCommands::failedLoad()
     action("actionSave")->trigger();
     QCOMPARE(saveDialog.calls.size(), saveDialogs + 1);
     QCOMPARE(ProgramTesting::readFile(bad), content);
+    QCOMPARE(ProgramTesting::readFile(good), goodBytes);
 }
 
 void TestFileCommands::failedSave_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("Save") << "actionSave";
-    QTest::newRow("Save as") << "actionSave_as";
-    QTest::newRow("Save from the prompt") << "actionNew";
+    // "read-only": the folder may not be written; "not a folder": the
+    // folder's name is a regular file's, which fails for root too.
+    QTest::addColumn<QString>("failure");
+    for (const char* failure : { "read-only", "not a folder" }) {
+        QTest::addRow("Save, %s", failure) << "actionSave" << failure;
+        QTest::addRow("Save as, %s", failure) << "actionSave_as" << failure;
+        QTest::addRow("Save from the prompt, %s", failure) << "actionNew" << failure;
+    }
 }
 
 void TestFileCommands::failedSave()
 {
     QFETCH(QString, how);
+    QFETCH(QString, failure);
+    const bool readOnly = failure == QLatin1String("read-only");
 
     QVERIFY(QDir(fixture->dir->path()).mkpath(QStringLiteral("locked")));
     const QString locked = path(QStringLiteral("locked"));
     const QString file = locked + QStringLiteral("/old.kmd");
     enterNumber(QStringLiteral("old"));
     QVERIFY(saveAs(file));
-    const QByteArray before = ProgramTesting::readFile(file);
+    // What must stay as it was: the file, or the regular file in place of
+    // its folder.
+    QString untouched = file;
+    if (!readOnly) {
+        QVERIFY(QDir(fixture->dir->path()).rename(QStringLiteral("locked"), QStringLiteral("moved")));
+        QVERIFY(ProgramTesting::writeFile(locked, "a regular file"));
+        untouched = locked;
+    }
+    const QByteArray before = ProgramTesting::readFile(untouched);
     const QStringList recent = Config::getInstance().getLastLoadedFiles();
     enterNumber(QStringLiteral("new"));
     modify();
     saveDialog.answers << file;
     const int saveDialogs = saveDialog.calls.size();
 
-    QVERIFY(QFile::setPermissions(locked,
-        QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-            | QFileDevice::ExeOther));
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(locked,
+            QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                | QFileDevice::ExeOther));
     // Root writes anywhere; the command runs as nobody to meet the permissions.
-    const bool root = geteuid() == 0;
+    const bool root = readOnly && geteuid() == 0;
     if (root)
         QVERIFY(seteuid(65534) == 0);
     QStringList answers;
-    PopupAnswerer answerer("QMessageBox", [&answers](QWidget* w) {
+    auto answerer = std::make_unique<PopupAnswerer>("QMessageBox", [&answers](QWidget* w) {
         QMessageBox* box = qobject_cast<QMessageBox*>(w);
         answers << box->text();
         if (box->text() == QStringLiteral("Would you like to save them?"))
@@ -560,20 +593,103 @@ void TestFileCommands::failedSave()
             box->close();
     });
     action(how.toLatin1().constData())->trigger();
+    const QStringList titles = answerer->titles;
+    answerer.reset();
     if (root)
         QVERIFY(seteuid(0) == 0);
-    QFile::setPermissions(
-        locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (readOnly)
+        QFile::setPermissions(
+            locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QCOMPARE(
         saveDialog.calls.size(), saveDialogs + (how == QLatin1String("actionSave_as") ? 1 : 0));
-    QCOMPARE(answerer.titles.last(), QStringLiteral("Error"));
+    QCOMPARE(titles.last(), QStringLiteral("Error"));
+    // The message names the file and gives the system's reason.
+    const QString reason = readOnly
+        ? QCoreApplication::translate("QIODevice", "Permission denied")
+        : QString::fromLocal8Bit(strerror(ENOTDIR));
     QVERIFY2(answers.last().contains(QDir::toNativeSeparators(file)), qPrintable(answers.last()));
-    QCOMPARE(ProgramTesting::readFile(file), before);
+    QVERIFY2(answers.last().endsWith(reason), qPrintable(answers.last()));
+    QCOMPARE(ProgramTesting::readFile(untouched), before);
     QCOMPARE(title(), QStringLiteral("Kelmora: old.kmd"));
     QCOMPARE(Config::getInstance().getLastLoadedFiles(), recent);
     // The prompt's failed save cancels New.
     QCOMPARE(shownNumber(), QStringLiteral("new"));
+    // Nothing was saved, so New still asks.
+    PopupAnswerer prompt("QMessageBox", choose(QStringLiteral("Abort")));
+    action("actionNew")->trigger();
+    QVERIFY2(prompt.texts == QStringList { "Would you like to save them?" },
+        qPrintable(prompt.texts.join(QLatin1Char('|'))));
+}
+
+// What was saved is no change: neither New nor closing asks, and the pages
+// are not filled again.
+void TestFileCommands::saveClearsMarks_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("then");
+
+    QTest::newRow("new, number typed, Save, close") << false << "number" << "actionSave" << "close";
+    QTest::newRow("new, number typed, Save, New") << false << "number" << "actionSave" << "actionNew";
+    QTest::newRow("new, photographs, Save as, New")
+        << false << "photographs" << "actionSave_as" << "actionNew";
+    QTest::newRow("loaded, number typed, Save, New") << true << "number" << "actionSave" << "actionNew";
+    QTest::newRow("loaded, guaranty ticked, Save, close")
+        << true << "guaranty" << "actionSave" << "close";
+}
+
+void TestFileCommands::saveClearsMarks()
+{
+    QFETCH(bool, loaded);
+    QFETCH(QString, change);
+    QFETCH(QString, save);
+    QFETCH(QString, then);
+
+    QVERIFY(WidgetTesting::showActive(*window));
+    const QString file = path(QStringLiteral("marks.kmd"));
+    if (loaded) {
+        QVERIFY(saveAs(file));
+        openDialog.answers << file;
+        action("actionLoad")->trigger();
+        QCOMPARE(title(), QStringLiteral("Kelmora: marks.kmd"));
+    }
+    QLineEdit* number = window->findChild<QLineEdit*>(QStringLiteral("agreeNumber"));
+    const QString typed = QStringLiteral("Д-17/2024");
+    if (change == QLatin1String("number")) {
+        UserActions::enter(number, typed);
+    } else if (change == QLatin1String("guaranty")) {
+        QCheckBox* box = window->findChild<QCheckBox*>(QStringLiteral("guarantyAdditionalResponsibility"));
+        UserActions::click(box);
+        QVERIFY(box->isChecked());
+    } else {
+        modify();
+    }
+    bool modified = false;
+    QVERIFY(QMetaObject::invokeMethod(
+        window, "isModifiedInputFields", Qt::DirectConnection, Q_RETURN_ARG(bool, modified)));
+    QVERIFY(modified);
+
+    saveDialog.answers << file;
+    const QByteArray before = ProgramTesting::readFile(file);
+    action(save.toLatin1().constData())->trigger();
+    QVERIFY(ProgramTesting::readFile(file) != before);
+    QCOMPARE(saveDialog.calls.size(), 1);
+    // The pages were not filled again: the typed text keeps its undo history.
+    if (change == QLatin1String("number")) {
+        QCOMPARE(number->text(), typed);
+        QVERIFY(number->isUndoAvailable());
+    }
+
+    PopupAnswerer answerer("QMessageBox");
+    if (then == QLatin1String("close")) {
+        QVERIFY(window->close());
+    } else {
+        action("actionNew")->trigger();
+        QCOMPARE(shownNumber(), QString());
+    }
+    QCOMPARE(answerer.texts, QStringList());
 }
 
 void TestFileCommands::recentEntryAsksFirst_data()
