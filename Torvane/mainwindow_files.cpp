@@ -101,8 +101,8 @@ void MainWindow::clearModifiedInputFields()
     ownerKindSwitched = false;
     for (EquipmentTableModel* model : { eqAddM, eqDelM, eqReplM })
         model->setModified(false);
-    ___tv->getAppraiserList().setModified(false);
-    ___tv->getPhotoGallery().setModified(false);
+    torvane->getAppraiserList().setModified(false);
+    torvane->getPhotoGallery().setModified(false);
     criterianM->setModified(false);
     emit evaluation_saved();
 }
@@ -280,7 +280,7 @@ void MainWindow::showFileInTitle(const QString& fileName)
 void MainWindow::showSaveError(const QString& fileName)
 {
     const QString file = QDir::toNativeSeparators(fileName);
-    const QString reason = ___tv->getStorage().getFileError();
+    const QString reason = torvane->getStorage().getFileError();
     QMessageBox::warning(this, tr("Error"),
         reason.isEmpty() ? tr("Unable to save the evaluation file %1").arg(file)
                          : tr("Unable to save the evaluation file %1: %2").arg(file, reason));
