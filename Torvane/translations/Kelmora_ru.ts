@@ -267,6 +267,30 @@
         <source>Today</source>
         <translation>Сегодня</translation>
     </message>
+    <message>
+        <source>A you sure</source>
+        <translation>Вы уверены?</translation>
+    </message>
+    <message>
+        <source>Continue switching to new customer type ?</source>
+        <translation>Продолжить переключение на другой вид заказчика?</translation>
+    </message>
+    <message>
+        <source>Continue switching to new owner type ?</source>
+        <translation>Продолжить переключение на другой вид собственника?</translation>
+    </message>
+    <message>
+        <source>Limit of appraisers is reached</source>
+        <translation>Достигнуто наибольшее число оценщиков</translation>
+    </message>
+    <message>
+        <source>Open photo</source>
+        <translation>Открыть фото</translation>
+    </message>
+    <message>
+        <source>Photo files (*.jpg *.png *.gif)</source>
+        <translation>Файлы фотографий (*.jpg *.png *.gif)</translation>
+    </message>
 </context>
 <context>
     <name>TorvaneModel</name>
@@ -386,6 +410,95 @@
     <message>
         <source>File %1 is exists, override ?</source>
         <translation>Файл %1 уже существует. Перезаписать?</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentTableModel</name>
+    <message>
+        <source>No</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Equpment name</source>
+        <translation>Наименование оборудования</translation>
+    </message>
+    <message>
+        <source>Equipment cost</source>
+        <translation>Стоимость оборудования</translation>
+    </message>
+    <message>
+        <source>Source of price</source>
+        <translation>Источник цены</translation>
+    </message>
+    <message>
+        <source>Cost of work</source>
+        <translation>Стоимость работ</translation>
+    </message>
+    <message>
+        <source>Wear, %</source>
+        <translation>Износ, %</translation>
+    </message>
+    <message>
+        <source>Wear</source>
+        <translation>Износ</translation>
+    </message>
+    <message>
+        <source>Appended equpment name</source>
+        <translation>Наименование установленного оборудования</translation>
+    </message>
+    <message>
+        <source>Appended equipment cost</source>
+        <translation>Стоимость установленного оборудования</translation>
+    </message>
+    <message>
+        <source>Source of price for appended equipment</source>
+        <translation>Источник цены установленного оборудования</translation>
+    </message>
+    <message>
+        <source>Appended wear, %</source>
+        <translation>Износ установленного, %</translation>
+    </message>
+    <message>
+        <source>Replaced equpment name</source>
+        <translation>Наименование снятого оборудования</translation>
+    </message>
+    <message>
+        <source>Replaced equipment cost</source>
+        <translation>Стоимость снятого оборудования</translation>
+    </message>
+    <message>
+        <source>Source of price for replaced equipment</source>
+        <translation>Источник цены снятого оборудования</translation>
+    </message>
+    <message>
+        <source>Replaced wear</source>
+        <translation>Износ снятого</translation>
+    </message>
+</context>
+<context>
+    <name>CriterionTableModel</name>
+    <message>
+        <source>Overall, %</source>
+        <translation>Итого, %</translation>
+    </message>
+    <message>
+        <source>Criterion name</source>
+        <translation>Наименование критерия</translation>
+    </message>
+</context>
+<context>
+    <name>HarmonizationTableModel</name>
+    <message>
+        <source>Approach</source>
+        <translation>Подход</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Стоимость</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Вес, %</translation>
     </message>
 </context>
 </TS>
