@@ -4,8 +4,8 @@
 #include "evaluationanalogix.h"
 #include "knownsearchsitesource.h"
 
-#include "catalogupdater.h"
-#include "mainwindow.h"
+#include "catalog/catalogupdater.h"
+#include "app/mainwindow.h"
 
 #include "evaluation/torvane.h"
 

@@ -4,10 +4,10 @@
 #include "evaluationexpendix.h"
 #include "expendixconfigwidget.h"
 #include "expendixwidget.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 #include "marketcostvehiclecatalogsource.h"
 
-#include "catalogupdater.h"
+#include "catalog/catalogupdater.h"
 #include "evaluation/torvane.h"
 
 #include <QCoreApplication>

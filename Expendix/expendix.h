@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pluginapproach.h"
+#include "app/pluginapproach.h"
 
 #include <QObject>
 #include <QPointer>

@@ -7,11 +7,11 @@
 #include "catalog_k_per.h"
 #include "expendixconfig.h"
 #include "ui_expendixconfigwidget.h"
-#include "widgetutils.h"
+#include "fields/widgetutils.h"
 
 #include "base/real.h"
 #include "base/tagutils.h"
-#include "qcomboboxnowheel.h"
+#include "fields/qcomboboxnowheel.h"
 
 #include <TorvaLog/logger.h>
 

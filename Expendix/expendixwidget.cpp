@@ -14,13 +14,13 @@
 #include "base/money.h"
 #include "base/real.h"
 #include "base/numbertext.h"
-#include "checkboxwidget.h"
-#include "dateeditwidget.h"
-#include "fieldcompletermodel.h"
-#include "moneyvalidator.h"
-#include "qcomboboxnowheel.h"
-#include "radiobuttonwidget.h"
-#include "widgetutils.h"
+#include "fields/checkboxwidget.h"
+#include "fields/dateeditwidget.h"
+#include "catalog/fieldcompletermodel.h"
+#include "fields/moneyvalidator.h"
+#include "fields/qcomboboxnowheel.h"
+#include "fields/radiobuttonwidget.h"
+#include "fields/widgetutils.h"
 
 #include <TorvaLog/logger.h>
 

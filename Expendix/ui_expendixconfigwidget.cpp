@@ -1,6 +1,6 @@
 #include "ui_expendixconfigwidget.h"
 
-#include "qcomboboxnowheel.h"
+#include "fields/qcomboboxnowheel.h"
 
 #include <QCoreApplication>
 #include <QDialog>

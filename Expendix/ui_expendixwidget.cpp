@@ -1,9 +1,9 @@
 #include "ui_expendixwidget.h"
 
-#include "checkboxwidget.h"
-#include "dateeditwidget.h"
-#include "qcomboboxnowheel.h"
-#include "radiobuttonwidget.h"
+#include "fields/checkboxwidget.h"
+#include "fields/dateeditwidget.h"
+#include "fields/qcomboboxnowheel.h"
+#include "fields/radiobuttonwidget.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 // slowest of the rounds in milliseconds. Runs on the offscreen platform,
 // without plug-ins, on a catalog database of its own.
 
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 #include "catalog/sqlstorage.h"
 #include "evaluation/evaluationstorage.h"

@@ -1,5 +1,5 @@
 #include "benchphoto.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 #include "evaluation/evaluationtagstorage.h"
 #include "evaluation/torvane.h"

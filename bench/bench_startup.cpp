@@ -3,8 +3,8 @@
 // (40 vehicle types, 2,000 brands, 20,000 models, 2,500 banks), with the
 // plug-ins found beside the program.
 //   bench_startup [runs]
-#include "mainwindow.h"
-#include "startup.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
 
 #include "catalog/sqlstorage.h"
 #include "settings/config.h"

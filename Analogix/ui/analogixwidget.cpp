@@ -12,12 +12,12 @@
 #include "evaluationanalogix.h"
 #include "sitebrowser.h"
 
-#include "approxgraphscene.h"
-#include "approxgraphview.h"
-#include "moneyvalidator.h"
-#include "averagegraphscene.h"
-#include "checkboxwidget.h"
-#include "widgetutils.h"
+#include "graphs/approxgraphscene.h"
+#include "graphs/approxgraphview.h"
+#include "fields/moneyvalidator.h"
+#include "graphs/averagegraphscene.h"
+#include "fields/checkboxwidget.h"
+#include "fields/widgetutils.h"
 
 #include "base/informer.h"
 #include "base/numbertext.h"

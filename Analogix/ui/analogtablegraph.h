@@ -1,6 +1,6 @@
 #pragma once
 
-#include "samplecurve.h"
+#include "graphs/samplecurve.h"
 
 class AnalogTable;
 

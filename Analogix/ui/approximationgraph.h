@@ -1,6 +1,6 @@
 #pragma once
 
-#include "approximationcurve.h"
+#include "graphs/approximationcurve.h"
 
 class Approximation;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analogtablegraph.h"
-#include "averagecurve.h"
+#include "graphs/averagecurve.h"
 
 class AverageMethod;
 

@@ -1,7 +1,7 @@
 #include "ui_analogixwidget.h"
 
-#include "approxgraphview.h"
-#include "checkboxwidget.h"
+#include "graphs/approxgraphview.h"
+#include "fields/checkboxwidget.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "bankaccountwidget.h"
+#include "bank/bankaccountwidget.h"
 #include "ui_bankaccountwidget.h"
 
-#include "bankeditorsupport.h"
+#include "bank/bankeditorsupport.h"
 
 BankAccountWidget::BankAccountWidget(QWidget* parent)
     : QWidget(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bankaccountlistener.h"
+#include "bank/bankaccountlistener.h"
 #include "kelmoraw_export.h"
 
 #include <QWidget>

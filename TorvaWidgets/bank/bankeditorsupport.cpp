@@ -1,4 +1,4 @@
-#include "bankeditorsupport.h"
+#include "bank/bankeditorsupport.h"
 
 #include <TorvaLog/logger.h>
 

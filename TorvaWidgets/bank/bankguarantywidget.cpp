@@ -1,9 +1,9 @@
-#include "bankguarantywidget.h"
+#include "bank/bankguarantywidget.h"
 #include "ui_bankguarantywidget.h"
 
-#include "bankeditorsupport.h"
-#include "fieldaccess.h"
-#include "moneyvalidator.h"
+#include "bank/bankeditorsupport.h"
+#include "fields/fieldaccess.h"
+#include "fields/moneyvalidator.h"
 
 #include "base/money.h"
 #include "base/numbertext.h"

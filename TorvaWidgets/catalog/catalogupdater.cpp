@@ -1,4 +1,4 @@
-#include "catalogupdater.h"
+#include "catalog/catalogupdater.h"
 
 #include "catalog/download/catalogsource.h"
 

@@ -1,4 +1,4 @@
-#include "checkboxwidget.h"
+#include "fields/checkboxwidget.h"
 
 CheckBoxWidget::CheckBoxWidget(QWidget* parent)
     : QCheckBox(parent)

@@ -1,4 +1,4 @@
-#include "dateeditwidget.h"
+#include "fields/dateeditwidget.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>

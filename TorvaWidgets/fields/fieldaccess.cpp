@@ -1,4 +1,4 @@
-#include "fieldaccess.h"
+#include "fields/fieldaccess.h"
 
 #include "base/numbertext.h"
 

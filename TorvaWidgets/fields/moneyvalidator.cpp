@@ -1,4 +1,4 @@
-#include "moneyvalidator.h"
+#include "fields/moneyvalidator.h"
 
 #include "base/money.h"
 

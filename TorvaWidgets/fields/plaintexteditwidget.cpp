@@ -1,4 +1,4 @@
-#include "plaintexteditwidget.h"
+#include "fields/plaintexteditwidget.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

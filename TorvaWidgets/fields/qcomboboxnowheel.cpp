@@ -1,4 +1,4 @@
-#include "qcomboboxnowheel.h"
+#include "fields/qcomboboxnowheel.h"
 
 #include <QWheelEvent>
 

@@ -1,4 +1,4 @@
-#include "qlabelfixaspect.h"
+#include "fields/qlabelfixaspect.h"
 
 QLabelFixAspect::QLabelFixAspect(const QString& text, QWidget* parent, Qt::WindowFlags f)
     : QLabel(text, parent, f)

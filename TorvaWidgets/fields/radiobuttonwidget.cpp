@@ -1,4 +1,4 @@
-#include "radiobuttonwidget.h"
+#include "fields/radiobuttonwidget.h"
 
 RadioButtonWidget::RadioButtonWidget(QWidget* parent)
     : QRadioButton(parent)

@@ -1,10 +1,10 @@
-#include "widgetutils.h"
+#include "fields/widgetutils.h"
 
-#include "checkboxwidget.h"
-#include "dateeditwidget.h"
-#include "plaintexteditwidget.h"
-#include "qcomboboxnowheel.h"
-#include "radiobuttonwidget.h"
+#include "fields/checkboxwidget.h"
+#include "fields/dateeditwidget.h"
+#include "fields/plaintexteditwidget.h"
+#include "fields/qcomboboxnowheel.h"
+#include "fields/radiobuttonwidget.h"
 
 #include "base/real.h"
 #include "catalog/simplevalcatalog.h"

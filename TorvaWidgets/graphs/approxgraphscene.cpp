@@ -1,7 +1,7 @@
-#include "approxgraphscene.h"
+#include "graphs/approxgraphscene.h"
 
-#include "approximationcurve.h"
-#include "samplecurve.h"
+#include "graphs/approximationcurve.h"
+#include "graphs/samplecurve.h"
 
 #include "base/real.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basegraphscene.h"
+#include "graphs/basegraphscene.h"
 #include "kelmoraw_export.h"
 
 class ApproximationCurve;

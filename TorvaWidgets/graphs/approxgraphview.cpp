@@ -1,4 +1,4 @@
-#include "approxgraphview.h"
+#include "graphs/approxgraphview.h"
 
 ApproxGraphView::ApproxGraphView(QWidget* parent)
     : QGraphicsView(parent)

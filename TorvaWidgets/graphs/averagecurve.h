@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kelmoraw_export.h"
-#include "samplecurve.h"
+#include "graphs/samplecurve.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
-#include "averagegraphscene.h"
+#include "graphs/averagegraphscene.h"
 
-#include "averagecurve.h"
+#include "graphs/averagecurve.h"
 
 #include <TorvaLog/logger.h>
 

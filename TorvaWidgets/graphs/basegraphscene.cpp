@@ -1,4 +1,4 @@
-#include "basegraphscene.h"
+#include "graphs/basegraphscene.h"
 
 #include "base/real.h"
 

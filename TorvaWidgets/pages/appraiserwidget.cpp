@@ -1,4 +1,4 @@
-#include "appraiserwidget.h"
+#include "pages/appraiserwidget.h"
 #include "ui_appraiserwidget.h"
 
 AppraiserWidget::AppraiserWidget(QWidget* parent)

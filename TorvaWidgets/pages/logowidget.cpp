@@ -1,4 +1,4 @@
-#include "logowidget.h"
+#include "pages/logowidget.h"
 #include "ui_logowidget.h"
 
 #include <QErrorMessage>

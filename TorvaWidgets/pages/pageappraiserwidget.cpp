@@ -1,7 +1,7 @@
-#include "pageappraiserwidget.h"
+#include "pages/pageappraiserwidget.h"
 #include "ui_pageappraiserwidget.h"
 
-#include "fieldaccess.h"
+#include "fields/fieldaccess.h"
 
 PageAppraiserWidget::PageAppraiserWidget(QWidget* parent)
     : QWidget(parent)

@@ -1,4 +1,4 @@
-#include "pagefit.h"
+#include "pages/pagefit.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

@@ -1,7 +1,7 @@
-#include "pageorgappraiserwidget.h"
+#include "pages/pageorgappraiserwidget.h"
 #include "ui_pageorgappraiserwidget.h"
 
-#include "fieldaccess.h"
+#include "fields/fieldaccess.h"
 
 PageOrgAppraiserWidget::PageOrgAppraiserWidget(QWidget* parent)
     : QWidget(parent)

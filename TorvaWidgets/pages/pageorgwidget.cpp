@@ -1,4 +1,4 @@
-#include "pageorgwidget.h"
+#include "pages/pageorgwidget.h"
 #include "ui_pageorgwidget.h"
 
 PageOrgWidget::PageOrgWidget(QWidget* parent)

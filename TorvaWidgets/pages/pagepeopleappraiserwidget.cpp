@@ -1,4 +1,4 @@
-#include "pagepeopleappraiserwidget.h"
+#include "pages/pagepeopleappraiserwidget.h"
 #include "ui_pagepeopleappraiserwidget.h"
 
 PagePeopleAppraiserWidget::PagePeopleAppraiserWidget(QWidget* parent)

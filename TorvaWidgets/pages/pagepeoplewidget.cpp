@@ -1,4 +1,4 @@
-#include "pagepeoplewidget.h"
+#include "pages/pagepeoplewidget.h"
 #include "ui_pagepeoplewidget.h"
 
 PagePeopleWidget::PagePeopleWidget(QWidget* parent)

@@ -1,5 +1,5 @@
-#include "mainwindow.h"
-#include "startup.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
 
 int main(int argc, char* argv[])
 {

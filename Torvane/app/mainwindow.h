@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/constants.h"
-#include "templatestodocumentsbatchw.h"
+#include "pages/templatestodocumentsbatchw.h"
 
 #include <QDate>
 #include <QErrorMessage>

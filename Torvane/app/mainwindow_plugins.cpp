@@ -1,9 +1,9 @@
-#include "mainwindow.h"
-#include "ui_mainwindow.h"
+#include "app/mainwindow.h"
+#include "app/ui_mainwindow.h"
 
-#include "pluginapproach.h"
+#include "app/pluginapproach.h"
 
-#include "pagefit.h"
+#include "pages/pagefit.h"
 
 #include "base/torvaexception.h"
 

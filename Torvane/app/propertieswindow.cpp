@@ -1,9 +1,9 @@
-#include "propertieswindow.h"
-#include "ui_propertieswindow.h"
+#include "app/propertieswindow.h"
+#include "app/ui_propertieswindow.h"
 
-#include "filedialogs.h"
-#include "mainwindow.h"
-#include "pluginapproach.h"
+#include "app/filedialogs.h"
+#include "app/mainwindow.h"
+#include "app/pluginapproach.h"
 
 #include "settings/config.h"
 

@@ -1,7 +1,7 @@
-#include "startwindow.h"
+#include "app/startwindow.h"
 #include "ui_startwindow.h"
 
-#include "catalogupdater.h"
+#include "catalog/catalogupdater.h"
 #include "settings/config.h"
 
 #include <QCoreApplication>

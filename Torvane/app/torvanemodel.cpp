@@ -1,4 +1,4 @@
-#include "torvanemodel.h"
+#include "app/torvanemodel.h"
 
 #include "base/torvaexception.h"
 #include "evaluation/torvane.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treeitemtm.h"
+#include "app/treeitemtm.h"
 
 #include <QAbstractItemModel>
 

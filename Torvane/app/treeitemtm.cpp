@@ -1,4 +1,4 @@
-#include "treeitemtm.h"
+#include "app/treeitemtm.h"
 
 TreeItemTM::TreeItemTM()
     : parent(nullptr)

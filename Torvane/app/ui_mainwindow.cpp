@@ -1,8 +1,8 @@
-#include "ui_mainwindow.h"
+#include "app/ui_mainwindow.h"
 
-#include "pageform.h"
+#include "pages/pageform.h"
 
-#include "pagefit.h"
+#include "pages/pagefit.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "ui_agreementpage.h"
-#include "ui_analysispage.h"
-#include "ui_appraiserpage.h"
-#include "ui_approachharmpage.h"
-#include "ui_customerpage.h"
-#include "ui_equipmentpage.h"
-#include "ui_ownerpage.h"
-#include "ui_photopage.h"
-#include "ui_reportbatchpage.h"
-#include "ui_reportcustompage.h"
-#include "ui_vehiclepage.h"
+#include "pages/forms/ui_agreementpage.h"
+#include "pages/forms/ui_analysispage.h"
+#include "pages/forms/ui_appraiserpage.h"
+#include "pages/forms/ui_approachharmpage.h"
+#include "pages/forms/ui_customerpage.h"
+#include "pages/forms/ui_equipmentpage.h"
+#include "pages/forms/ui_ownerpage.h"
+#include "pages/forms/ui_photopage.h"
+#include "pages/forms/ui_reportbatchpage.h"
+#include "pages/forms/ui_reportcustompage.h"
+#include "pages/forms/ui_vehiclepage.h"
 
 class QAction;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "ui_propertieswindow.h"
+#include "app/ui_propertieswindow.h"
 
 #include <QAbstractSpinBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "aboutwindow.h"
+#include "dialogs/aboutwindow.h"
 #include "ui_aboutwindow.h"
 
-#include "dialogresources.h"
+#include "dialogs/dialogresources.h"
 #include <QDesktopServices>
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "dialogprompts.h"
+#include "dialogs/dialogprompts.h"
 
 #include <QApplication>
 #include <QMessageBox>

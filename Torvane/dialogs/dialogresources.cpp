@@ -1,4 +1,4 @@
-#include "dialogresources.h"
+#include "dialogs/dialogresources.h"
 
 #include <QtGlobal>
 

@@ -1,10 +1,10 @@
-#include "fieldcompleterwindow.h"
+#include "dialogs/fieldcompleterwindow.h"
 #include "ui_fieldcompleterwindow.h"
 
-#include "dialogresources.h"
+#include "dialogs/dialogresources.h"
 #include "catalog/sqlstorage.h"
 #include "catalog/sqltransaction.h"
-#include "dialogprompts.h"
+#include "dialogs/dialogprompts.h"
 
 #include <QHeaderView>
 #include <QSqlDriver>

@@ -1,4 +1,4 @@
-#include "limitsectionsmodel.h"
+#include "dialogs/limitsectionsmodel.h"
 
 #include "catalog/limitscatalog.h"
 

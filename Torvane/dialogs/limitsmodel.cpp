@@ -1,4 +1,4 @@
-#include "limitsmodel.h"
+#include "dialogs/limitsmodel.h"
 
 #include "catalog/limitscatalog.h"
 

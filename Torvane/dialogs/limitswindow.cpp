@@ -1,9 +1,9 @@
-#include "limitswindow.h"
+#include "dialogs/limitswindow.h"
 #include "ui_limitswindow.h"
 
-#include "dialogresources.h"
-#include "limitsectionsmodel.h"
-#include "limitsmodel.h"
+#include "dialogs/dialogresources.h"
+#include "dialogs/limitsectionsmodel.h"
+#include "dialogs/limitsmodel.h"
 #include "settings/config.h"
 
 #include <QCloseEvent>

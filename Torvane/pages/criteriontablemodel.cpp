@@ -1,4 +1,4 @@
-#include "criteriontablemodel.h"
+#include "pages/criteriontablemodel.h"
 
 #include "base/real.h"
 #include "base/torvaexception.h"

@@ -1,4 +1,4 @@
-#include "formfields.h"
+#include "pages/formfields.h"
 
 #include <QLabel>
 

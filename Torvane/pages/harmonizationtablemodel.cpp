@@ -1,4 +1,4 @@
-#include "harmonizationtablemodel.h"
+#include "pages/harmonizationtablemodel.h"
 
 #include "base/money.h"
 #include "base/numbertext.h"

@@ -1,11 +1,11 @@
-#include "mainwindow.h"
-#include "ui_mainwindow.h"
+#include "app/mainwindow.h"
+#include "app/ui_mainwindow.h"
 
-#include "limitswindow.h"
+#include "dialogs/limitswindow.h"
 
-#include "bankguarantywidget.h"
-#include "dateeditwidget.h"
-#include "plaintexteditwidget.h"
+#include "bank/bankguarantywidget.h"
+#include "fields/dateeditwidget.h"
+#include "fields/plaintexteditwidget.h"
 
 #include "base/money.h"
 #include "base/numbertext.h"

@@ -1,10 +1,10 @@
-#include "mainwindow.h"
-#include "ui_mainwindow.h"
+#include "app/mainwindow.h"
+#include "app/ui_mainwindow.h"
 
-#include "appraiserfiller.h"
+#include "dialogs/catalogs/appraiserfiller.h"
 
-#include "appraiserwidget.h"
-#include "pageappraiserwidget.h"
+#include "pages/appraiserwidget.h"
+#include "pages/pageappraiserwidget.h"
 
 #include "appraisers/agreeappraiser.h"
 #include "appraisers/appraisalcompany.h"

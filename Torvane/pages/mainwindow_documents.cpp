@@ -1,8 +1,8 @@
-#include "mainwindow.h"
-#include "ui_mainwindow.h"
+#include "app/mainwindow.h"
+#include "app/ui_mainwindow.h"
 
-#include "filedialogs.h"
-#include "templateslistmodel.h"
+#include "app/filedialogs.h"
+#include "pages/templateslistmodel.h"
 
 #include <TorvaLog/logger.h>
 

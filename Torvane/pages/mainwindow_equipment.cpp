@@ -1,10 +1,10 @@
 // The equipment and repair page.
-#include "mainwindow.h"
-#include "ui_mainwindow.h"
+#include "app/mainwindow.h"
+#include "app/ui_mainwindow.h"
 
 #include "base/money.h"
 #include "base/numbertext.h"
-#include "equipmenttablemodel.h"
+#include "pages/equipmenttablemodel.h"
 #include "evaluation/torvane.h"
 #include "records/equipment.h"
 #include "records/equipmenttable.h"

@@ -1,14 +1,14 @@
 // The harmonization page.
-#include "mainwindow.h"
-#include "ui_mainwindow.h"
+#include "app/mainwindow.h"
+#include "app/ui_mainwindow.h"
 
 #include "base/money.h"
 #include "base/numbertext.h"
-#include "criteriontablemodel.h"
+#include "pages/criteriontablemodel.h"
 #include "evaluation/evaluationjob.h"
 #include "evaluation/harmonization.h"
 #include "evaluation/torvane.h"
-#include "harmonizationtablemodel.h"
+#include "pages/harmonizationtablemodel.h"
 
 #include <QHeaderView>
 

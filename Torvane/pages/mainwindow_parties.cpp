@@ -1,11 +1,11 @@
-#include "mainwindow.h"
-#include "ui_mainwindow.h"
+#include "app/mainwindow.h"
+#include "app/ui_mainwindow.h"
 
-#include "bankaccountwidget.h"
-#include "dateeditwidget.h"
-#include "pageorgwidget.h"
-#include "pagepeoplewidget.h"
-#include "radiobuttonwidget.h"
+#include "bank/bankaccountwidget.h"
+#include "fields/dateeditwidget.h"
+#include "pages/pageorgwidget.h"
+#include "pages/pagepeoplewidget.h"
+#include "fields/radiobuttonwidget.h"
 
 #include "base/torvaexception.h"
 #include "evaluation/torvane.h"

@@ -1,10 +1,10 @@
-#include "mainwindow.h"
-#include "ui_mainwindow.h"
+#include "app/mainwindow.h"
+#include "app/ui_mainwindow.h"
 
-#include "filedialogs.h"
+#include "app/filedialogs.h"
 
-#include "plaintexteditwidget.h"
-#include "qlabelfixaspect.h"
+#include "fields/plaintexteditwidget.h"
+#include "fields/qlabelfixaspect.h"
 
 #include "evaluation/manualanalyze.h"
 #include "evaluation/photogallery.h"

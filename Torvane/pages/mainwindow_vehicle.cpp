@@ -1,6 +1,6 @@
 // The vehicle page: catalog cascade, mirrors of power and mileage, VIN.
-#include "mainwindow.h"
-#include "ui_mainwindow.h"
+#include "app/mainwindow.h"
+#include "app/ui_mainwindow.h"
 
 #include "base/money.h"
 #include "base/numbertext.h"
@@ -13,10 +13,10 @@
 #include "catalog/vehicletypecatalog.h"
 #include "evaluation/evaluationstorage.h"
 #include "evaluation/torvane.h"
-#include "pagepeoplewidget.h"
+#include "pages/pagepeoplewidget.h"
 #include "records/vehicle.h"
 #include "records/vehicleowner.h"
-#include "widgetutils.h"
+#include "fields/widgetutils.h"
 
 #include <TorvaLog/logger.h>
 

@@ -1,4 +1,4 @@
-#include "pageform.h"
+#include "pages/pageform.h"
 
 #include <QFont>
 #include <QFrame>

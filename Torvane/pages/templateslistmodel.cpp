@@ -1,4 +1,4 @@
-#include "templateslistmodel.h"
+#include "pages/templateslistmodel.h"
 
 #include <TorvaLog/logger.h>
 

@@ -1,4 +1,4 @@
-#include "templatestodocumentsbatchw.h"
+#include "pages/templatestodocumentsbatchw.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>

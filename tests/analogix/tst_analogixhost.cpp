@@ -1,7 +1,7 @@
 #include "webenginetesting.h"
 
-#include "mainwindow.h"
-#include "pluginapproach.h"
+#include "app/mainwindow.h"
+#include "app/pluginapproach.h"
 
 #include "base/real.h"
 #include "evaluation/evaluationtagstorage.h"

@@ -1,8 +1,8 @@
 #include "webenginetesting.h"
 
-#include "pluginapproach.h"
+#include "app/pluginapproach.h"
 
-#include "catalogupdater.h"
+#include "catalog/catalogupdater.h"
 #include "knownsearchsitesource.h"
 
 #include "evaluation/evaluationapproach.h"

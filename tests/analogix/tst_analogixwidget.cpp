@@ -5,9 +5,9 @@
 #include "analogixwidget.h"
 #include "ui_analogixwidget.h"
 
-#include "approxgraphscene.h"
-#include "approxgraphview.h"
-#include "checkboxwidget.h"
+#include "graphs/approxgraphscene.h"
+#include "graphs/approxgraphview.h"
+#include "fields/checkboxwidget.h"
 #include "knownsearchsitesource.h"
 #include "sitebrowser.h"
 

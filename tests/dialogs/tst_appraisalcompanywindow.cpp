@@ -1,10 +1,10 @@
-#include "appraisalcompanywindow.h"
-#include "bankaccountwidget.h"
-#include "logowidget.h"
-#include "pageorgappraiserwidget.h"
-#include "pageorgwidget.h"
-#include "pagepeopleappraiserwidget.h"
-#include "pagepeoplewidget.h"
+#include "dialogs/catalogs/appraisalcompanywindow.h"
+#include "bank/bankaccountwidget.h"
+#include "pages/logowidget.h"
+#include "pages/pageorgappraiserwidget.h"
+#include "pages/pageorgwidget.h"
+#include "pages/pagepeopleappraiserwidget.h"
+#include "pages/pagepeoplewidget.h"
 
 #include <catalogfixture.h>
 

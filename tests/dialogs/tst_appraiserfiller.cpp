@@ -1,6 +1,6 @@
-#include "appraiserfiller.h"
+#include "dialogs/catalogs/appraiserfiller.h"
 #include "appraisers/appraiser.h"
-#include "pageappraiserwidget.h"
+#include "pages/pageappraiserwidget.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "appraiserwindow.h"
-#include "pageappraiserwidget.h"
+#include "dialogs/catalogs/appraiserwindow.h"
+#include "pages/pageappraiserwidget.h"
 
 #include <catalogfixture.h>
 

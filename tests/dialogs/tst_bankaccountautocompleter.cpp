@@ -1,6 +1,6 @@
-#include "bankaccountautocompleter.h"
-#include "bankaccountwidget.h"
-#include "bankguarantywidget.h"
+#include "dialogs/catalogs/bankaccountautocompleter.h"
+#include "bank/bankaccountwidget.h"
+#include "bank/bankguarantywidget.h"
 #include "catalog/bankcatalog.h"
 #include "widgettesting.h"
 

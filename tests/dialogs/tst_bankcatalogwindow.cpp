@@ -1,4 +1,4 @@
-#include "bankcatalogwindow.h"
+#include "dialogs/catalogs/bankcatalogwindow.h"
 #include "downloadfixture.h"
 
 #include <catalogfixture.h>

@@ -1,8 +1,8 @@
-#include "aboutwindow.h"
+#include "dialogs/aboutwindow.h"
 #include "catalog/limitscatalog.h"
-#include "fieldcompleterwindow.h"
-#include "limitswindow.h"
-#include "plaintexteditwidget.h"
+#include "dialogs/fieldcompleterwindow.h"
+#include "dialogs/limitswindow.h"
+#include "fields/plaintexteditwidget.h"
 #include "settings/config.h"
 
 #include <catalogfixture.h>

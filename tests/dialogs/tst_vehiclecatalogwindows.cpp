@@ -1,6 +1,6 @@
 #include "downloadfixture.h"
-#include "vehiclebrandwindow.h"
-#include "vehiclemodelwindow.h"
+#include "dialogs/catalogs/vehiclebrandwindow.h"
+#include "dialogs/catalogs/vehiclemodelwindow.h"
 
 #include <catalogfixture.h>
 #include <stubreply.h>

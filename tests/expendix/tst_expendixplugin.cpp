@@ -1,10 +1,10 @@
 #include "../cost/costtestsupport.h"
 #include "expendixconfig.h"
-#include "mainwindow.h"
-#include "pluginapproach.h"
+#include "app/mainwindow.h"
+#include "app/pluginapproach.h"
 
 #include "catalog/download/catalogsource.h"
-#include "catalogupdater.h"
+#include "catalog/catalogupdater.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -3,9 +3,9 @@
 #include "chiltoncatalogsource.h"
 #include "marketcostvehiclecatalogsource.h"
 
-#include "checkboxwidget.h"
-#include "dateeditwidget.h"
-#include "radiobuttonwidget.h"
+#include "fields/checkboxwidget.h"
+#include "fields/dateeditwidget.h"
+#include "fields/radiobuttonwidget.h"
 
 #include <QAbstractButton>
 #include <QCompleter>

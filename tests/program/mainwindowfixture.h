@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 #include "evaluation/evaluationtagstorage.h"
 #include "evaluation/torvane.h"

@@ -1,6 +1,6 @@
 #include "pagetesting.h"
 
-#include "dateeditwidget.h"
+#include "fields/dateeditwidget.h"
 
 #include <quazip.h>
 #include <quazipfile.h>

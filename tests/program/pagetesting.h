@@ -2,7 +2,7 @@
 
 #include "evaluation/evaluationtagstorage.h"
 #include "evaluation/torvane.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 #include <QMap>
 #include <QString>

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 class EvaluationTagStorage;
 class Torvane;

@@ -8,8 +8,8 @@
 //   early        an event handler throws while the window is being made
 //   buttons      logs the texts of Qt's standard buttons and file dialog,
 //                then closes
-#include "mainwindow.h"
-#include "startup.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
 
 #include "base/torvaexception.h"
 

@@ -1,11 +1,11 @@
 // An approach plug-in for the host's tests, built once per folder with its
 // behaviour chosen at compile time. It logs each call it receives, so a test
 // reads the order of calls from the log.
-#include "mainwindow.h"
-#include "pluginapproach.h"
+#include "app/mainwindow.h"
+#include "app/pluginapproach.h"
 
 #include "catalog/download/catalogsource.h"
-#include "catalogupdater.h"
+#include "catalog/catalogupdater.h"
 #include "evaluation/torvane.h"
 #include "settings/config.h"
 

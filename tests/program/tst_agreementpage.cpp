@@ -8,7 +8,7 @@
 #include <catalogfixture.h>
 #include <widgettesting.h>
 
-#include "dateeditwidget.h"
+#include "fields/dateeditwidget.h"
 
 #include <QCheckBox>
 #include <QDialog>

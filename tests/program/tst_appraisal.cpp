@@ -1,7 +1,7 @@
 #include "webenginetesting.h"
 
-#include "filedialogs.h"
-#include "mainwindow.h"
+#include "app/filedialogs.h"
+#include "app/mainwindow.h"
 #include "mainwindowfixture.h"
 #include "programtesting.h"
 #include "useractions.h"

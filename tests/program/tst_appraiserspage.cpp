@@ -1,7 +1,7 @@
 #include "pagetesting.h"
 
-#include "appraiserwidget.h"
-#include "pageappraiserwidget.h"
+#include "pages/appraiserwidget.h"
+#include "pages/pageappraiserwidget.h"
 
 #include "appraisers/agreeappraiser.h"
 #include "appraisers/appraisalcompanycatalog.h"

@@ -1,7 +1,7 @@
 #include "pagetesting.h"
 
-#include "pagepeoplewidget.h"
-#include "radiobuttonwidget.h"
+#include "pages/pagepeoplewidget.h"
+#include "fields/radiobuttonwidget.h"
 #include "popupanswerer.h"
 
 #include "records/agreecustomer.h"

@@ -1,4 +1,4 @@
-#include "equipmenttablemodel.h"
+#include "pages/equipmenttablemodel.h"
 
 #include "base/money.h"
 #include "base/real.h"

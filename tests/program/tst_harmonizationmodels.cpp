@@ -1,5 +1,5 @@
-#include "criteriontablemodel.h"
-#include "harmonizationtablemodel.h"
+#include "pages/criteriontablemodel.h"
+#include "pages/harmonizationtablemodel.h"
 
 #include "base/money.h"
 #include "base/torvaexception.h"

@@ -1,12 +1,12 @@
-#include "aboutwindow.h"
-#include "appraisalcompanywindow.h"
-#include "appraiserwindow.h"
-#include "bankcatalogwindow.h"
-#include "fieldcompleterwindow.h"
+#include "dialogs/aboutwindow.h"
+#include "dialogs/catalogs/appraisalcompanywindow.h"
+#include "dialogs/catalogs/appraiserwindow.h"
+#include "dialogs/catalogs/bankcatalogwindow.h"
+#include "dialogs/fieldcompleterwindow.h"
 #include "programfixture.h"
-#include "propertieswindow.h"
-#include "vehiclebrandwindow.h"
-#include "vehiclemodelwindow.h"
+#include "app/propertieswindow.h"
+#include "dialogs/catalogs/vehiclebrandwindow.h"
+#include "dialogs/catalogs/vehiclemodelwindow.h"
 
 #include <catalogfixture.h>
 #include <popupanswerer.h>

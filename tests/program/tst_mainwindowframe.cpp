@@ -1,10 +1,10 @@
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 #include <catalogfixture.h>
 #include <messagerecorder.h>
 #include <widgettesting.h>
 
-#include "dateeditwidget.h"
+#include "fields/dateeditwidget.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "torvanemodel.h"
-#include "treeitemtm.h"
+#include "app/torvanemodel.h"
+#include "app/treeitemtm.h"
 
 #include "base/torvaexception.h"
 #include "evaluation/evaluationtagstorage.h"

@@ -1,6 +1,6 @@
 #include "pagetesting.h"
 
-#include "filedialogs.h"
+#include "app/filedialogs.h"
 #include "popupanswerer.h"
 
 #include "evaluation/manualanalyze.h"

@@ -1,9 +1,9 @@
-#include "mainwindow.h"
-#include "pluginapproach.h"
+#include "app/mainwindow.h"
+#include "app/pluginapproach.h"
 #include "programfixture.h"
 
 #include "base/torvaexception.h"
-#include "catalogupdater.h"
+#include "catalog/catalogupdater.h"
 #include "evaluation/evaluationtagstorage.h"
 #include "evaluation/torvane.h"
 #include "settings/config.h"

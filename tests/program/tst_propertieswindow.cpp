@@ -1,7 +1,7 @@
-#include "filedialogs.h"
-#include "pluginapproach.h"
+#include "app/filedialogs.h"
+#include "app/pluginapproach.h"
 #include "programfixture.h"
-#include "propertieswindow.h"
+#include "app/propertieswindow.h"
 
 #include "settings/config.h"
 

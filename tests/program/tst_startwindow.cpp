@@ -1,6 +1,6 @@
-#include "startwindow.h"
+#include "app/startwindow.h"
 
-#include "catalogupdater.h"
+#include "catalog/catalogupdater.h"
 #include "settings/config.h"
 
 #include <catalogfixture.h>

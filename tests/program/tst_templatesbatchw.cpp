@@ -1,6 +1,6 @@
 #include "programtesting.h"
-#include "templateslistmodel.h"
-#include "templatestodocumentsbatchw.h"
+#include "pages/templateslistmodel.h"
+#include "pages/templatestodocumentsbatchw.h"
 
 #include "evaluation/agreement.h"
 #include "evaluation/evaluationtagstorage.h"

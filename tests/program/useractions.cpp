@@ -1,6 +1,6 @@
 #include "useractions.h"
 
-#include "dateeditwidget.h"
+#include "fields/dateeditwidget.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

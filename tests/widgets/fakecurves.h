@@ -1,8 +1,8 @@
 #pragma once
 
-#include "approximationcurve.h"
-#include "averagecurve.h"
-#include "samplecurve.h"
+#include "graphs/approximationcurve.h"
+#include "graphs/averagecurve.h"
+#include "graphs/samplecurve.h"
 
 #include "base/real.h"
 

@@ -1,6 +1,6 @@
-#include "bankaccountwidget.h"
-#include "bankguarantywidget.h"
-#include "dateeditwidget.h"
+#include "bank/bankaccountwidget.h"
+#include "bank/bankguarantywidget.h"
+#include "fields/dateeditwidget.h"
 #include "widgettesting.h"
 
 #include "base/money.h"

@@ -1,6 +1,6 @@
-#include "approxgraphview.h"
-#include "averagegraphscene.h"
-#include "basegraphscene.h"
+#include "graphs/approxgraphview.h"
+#include "graphs/averagegraphscene.h"
+#include "graphs/basegraphscene.h"
 #include "sceneitems.h"
 
 #include <QScrollBar>

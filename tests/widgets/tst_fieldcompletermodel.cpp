@@ -1,4 +1,4 @@
-#include "fieldcompletermodel.h"
+#include "catalog/fieldcompletermodel.h"
 #include "widgettesting.h"
 
 #include <catalogfixture.h>

@@ -1,6 +1,6 @@
-#include "approxgraphscene.h"
-#include "approxgraphview.h"
-#include "averagegraphscene.h"
+#include "graphs/approxgraphscene.h"
+#include "graphs/approxgraphview.h"
+#include "graphs/averagegraphscene.h"
 #include "fakecurves.h"
 #include "sceneitems.h"
 

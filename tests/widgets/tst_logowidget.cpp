@@ -1,4 +1,4 @@
-#include "logowidget.h"
+#include "pages/logowidget.h"
 #include "widgettesting.h"
 
 #include <QErrorMessage>

@@ -1,9 +1,9 @@
-#include "bankaccountwidget.h"
-#include "checkboxwidget.h"
-#include "dateeditwidget.h"
-#include "pageorgwidget.h"
-#include "pagepeoplewidget.h"
-#include "qcomboboxnowheel.h"
+#include "bank/bankaccountwidget.h"
+#include "fields/checkboxwidget.h"
+#include "fields/dateeditwidget.h"
+#include "pages/pageorgwidget.h"
+#include "pages/pagepeoplewidget.h"
+#include "fields/qcomboboxnowheel.h"
 #include "widgettesting.h"
 
 #include <QGroupBox>

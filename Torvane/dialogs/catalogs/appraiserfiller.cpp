@@ -1,7 +1,7 @@
-#include "appraiserfiller.h"
+#include "dialogs/catalogs/appraiserfiller.h"
 
 #include "appraisers/appraiser.h"
-#include "pageappraiserwidget.h"
+#include "pages/pageappraiserwidget.h"
 
 #include <TorvaLog/logger.h>
 

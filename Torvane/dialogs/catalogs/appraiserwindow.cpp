@@ -1,15 +1,15 @@
-#include "appraiserwindow.h"
+#include "dialogs/catalogs/appraiserwindow.h"
 #include "ui_appraiserwindow.h"
 
-#include "catalogtables.h"
-#include "dialogresources.h"
-#include "appraiserfiller.h"
+#include "dialogs/catalogs/catalogtables.h"
+#include "dialogs/dialogresources.h"
+#include "dialogs/catalogs/appraiserfiller.h"
 #include "appraisers/appraiser.h"
 #include "appraisers/appraisercatalog.h"
 #include "base/torvaexception.h"
 #include "catalog/sqlstorage.h"
 #include "catalog/sqltransaction.h"
-#include "dialogprompts.h"
+#include "dialogs/dialogprompts.h"
 
 #include <TorvaLog/logger.h>
 

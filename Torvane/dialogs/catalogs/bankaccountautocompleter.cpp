@@ -1,4 +1,4 @@
-#include "bankaccountautocompleter.h"
+#include "dialogs/catalogs/bankaccountautocompleter.h"
 
 #include "catalog/bankcatalog.h"
 

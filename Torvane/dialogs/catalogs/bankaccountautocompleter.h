@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bankaccountlistener.h"
+#include "bank/bankaccountlistener.h"
 
 // Completes a bank details editor from the bank directory once the user has
 // entered a BIC: the bank's name and correspondent account are written into

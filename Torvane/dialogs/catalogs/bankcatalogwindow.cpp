@@ -1,9 +1,9 @@
-#include "bankcatalogwindow.h"
+#include "dialogs/catalogs/bankcatalogwindow.h"
 #include "ui_bankcatalogwindow.h"
 
-#include "dialogresources.h"
+#include "dialogs/dialogresources.h"
 #include "catalog/download/bankcatalogsourcerbc.h"
-#include "dialogprompts.h"
+#include "dialogs/dialogprompts.h"
 
 #include <QHeaderView>
 #include <QSqlTableModel>

@@ -1,4 +1,4 @@
-#include "catalogtables.h"
+#include "dialogs/catalogs/catalogtables.h"
 
 #include "catalog/sqlstorage.h"
 #include "catalog/sqltransaction.h"

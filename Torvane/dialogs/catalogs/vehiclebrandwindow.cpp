@@ -1,9 +1,9 @@
-#include "vehiclebrandwindow.h"
+#include "dialogs/catalogs/vehiclebrandwindow.h"
 #include "ui_vehiclebrandwindow.h"
 
-#include "dialogresources.h"
-#include "catalogtables.h"
-#include "dialogprompts.h"
+#include "dialogs/dialogresources.h"
+#include "dialogs/catalogs/catalogtables.h"
+#include "dialogs/dialogprompts.h"
 
 #include <QSqlRelationalTableModel>
 

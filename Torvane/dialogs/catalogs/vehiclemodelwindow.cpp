@@ -1,13 +1,13 @@
-#include "vehiclemodelwindow.h"
+#include "dialogs/catalogs/vehiclemodelwindow.h"
 #include "ui_vehiclemodelwindow.h"
 
-#include "dialogresources.h"
+#include "dialogs/dialogresources.h"
 #include "catalog/download/vehiclecatalogsource.h"
 #include "catalog/vehiclebrandcatalog.h"
 #include "catalog/vehicletypecatalog.h"
-#include "catalogtables.h"
-#include "dialogprompts.h"
-#include "widgetutils.h"
+#include "dialogs/catalogs/catalogtables.h"
+#include "dialogs/dialogprompts.h"
+#include "fields/widgetutils.h"
 
 #include <QSignalBlocker>
 #include <QSqlRelationalTableModel>

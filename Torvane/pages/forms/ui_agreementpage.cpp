@@ -1,11 +1,11 @@
-#include "ui_agreementpage.h"
+#include "pages/forms/ui_agreementpage.h"
 
-#include "formfields.h"
-#include "pageform.h"
+#include "pages/formfields.h"
+#include "pages/pageform.h"
 
-#include "bankguarantywidget.h"
-#include "dateeditwidget.h"
-#include "plaintexteditwidget.h"
+#include "bank/bankguarantywidget.h"
+#include "fields/dateeditwidget.h"
+#include "fields/plaintexteditwidget.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

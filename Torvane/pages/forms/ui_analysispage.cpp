@@ -1,9 +1,9 @@
-#include "ui_analysispage.h"
+#include "pages/forms/ui_analysispage.h"
 
-#include "formfields.h"
-#include "pageform.h"
+#include "pages/formfields.h"
+#include "pages/pageform.h"
 
-#include "plaintexteditwidget.h"
+#include "fields/plaintexteditwidget.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "ui_appraiserpage.h"
+#include "pages/forms/ui_appraiserpage.h"
 
-#include "formfields.h"
-#include "pageform.h"
+#include "pages/formfields.h"
+#include "pages/pageform.h"
 
-#include "dialogresources.h"
+#include "dialogs/dialogresources.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

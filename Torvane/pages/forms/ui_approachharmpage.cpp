@@ -1,6 +1,6 @@
-#include "ui_approachharmpage.h"
+#include "pages/forms/ui_approachharmpage.h"
 
-#include "pageform.h"
+#include "pages/pageform.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

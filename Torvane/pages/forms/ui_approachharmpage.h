@@ -6,8 +6,8 @@
 #include <QTableView>
 #include <QWidget>
 
-#include "dateeditwidget.h"
-#include "plaintexteditwidget.h"
+#include "fields/dateeditwidget.h"
+#include "fields/plaintexteditwidget.h"
 
 // The harmonization page: criteria weights, approach shares, the
 // reconciled value, the report date and the assumptions.

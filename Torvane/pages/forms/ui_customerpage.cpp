@@ -1,10 +1,10 @@
-#include "ui_customerpage.h"
+#include "pages/forms/ui_customerpage.h"
 
-#include "formfields.h"
-#include "pageform.h"
+#include "pages/formfields.h"
+#include "pages/pageform.h"
 
-#include "pageorgwidget.h"
-#include "pagepeoplewidget.h"
+#include "pages/pageorgwidget.h"
+#include "pages/pagepeoplewidget.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "ui_equipmentpage.h"
+#include "pages/forms/ui_equipmentpage.h"
 
-#include "pageform.h"
+#include "pages/pageform.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>

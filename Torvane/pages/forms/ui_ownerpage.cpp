@@ -1,12 +1,12 @@
-#include "ui_ownerpage.h"
+#include "pages/forms/ui_ownerpage.h"
 
-#include "formfields.h"
-#include "pageform.h"
+#include "pages/formfields.h"
+#include "pages/pageform.h"
 
-#include "dateeditwidget.h"
-#include "pageorgwidget.h"
-#include "pagepeoplewidget.h"
-#include "radiobuttonwidget.h"
+#include "fields/dateeditwidget.h"
+#include "pages/pageorgwidget.h"
+#include "pages/pagepeoplewidget.h"
+#include "fields/radiobuttonwidget.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

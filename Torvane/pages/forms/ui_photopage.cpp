@@ -1,11 +1,11 @@
-#include "ui_photopage.h"
+#include "pages/forms/ui_photopage.h"
 
-#include "formfields.h"
-#include "pageform.h"
+#include "pages/formfields.h"
+#include "pages/pageform.h"
 
-#include "dialogresources.h"
+#include "dialogs/dialogresources.h"
 
-#include "qlabelfixaspect.h"
+#include "fields/qlabelfixaspect.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "ui_reportbatchpage.h"
+#include "pages/forms/ui_reportbatchpage.h"
 
-#include "pageform.h"
+#include "pages/pageform.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "ui_reportcustompage.h"
+#include "pages/forms/ui_reportcustompage.h"
 
-#include "pageform.h"
+#include "pages/pageform.h"
 
 #include <QCoreApplication>
 #include <QFrame>

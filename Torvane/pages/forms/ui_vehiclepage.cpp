@@ -1,6 +1,6 @@
-#include "ui_vehiclepage.h"
+#include "pages/forms/ui_vehiclepage.h"
 
-#include "pageform.h"
+#include "pages/pageform.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>

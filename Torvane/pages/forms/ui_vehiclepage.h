@@ -9,10 +9,10 @@
 #include <QScrollArea>
 #include <QWidget>
 
-#include "checkboxwidget.h"
-#include "dateeditwidget.h"
-#include "plaintexteditwidget.h"
-#include "qcomboboxnowheel.h"
+#include "fields/checkboxwidget.h"
+#include "fields/dateeditwidget.h"
+#include "fields/plaintexteditwidget.h"
+#include "fields/qcomboboxnowheel.h"
 
 // The vehicle page: classification, documents, numbers, technical data,
 // inspection and inventory.
