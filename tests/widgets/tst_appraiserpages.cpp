@@ -82,6 +82,8 @@ private slots:
     void appraiserPageModesByName();
     void appraiserPageNumbers_data();
     void appraiserPageNumbers();
+    void limitsTypedOrPasted_data();
+    void limitsTypedOrPasted();
     void appraiserPageClear();
     void appraiserPageFocusAndTabOrder();
 
@@ -159,32 +161,94 @@ void TestAppraiserPages::appraiserPageModesByName()
 void TestAppraiserPages::appraiserPageNumbers_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("age");
 
-    QTest::newRow("empty") << "" << -1;
-    QTest::newRow("zero") << "0" << 0;
-    QTest::newRow("digits") << "1500000" << 1500000;
-    QTest::newRow("groups with blanks") << "1 500 000" << -1;
-    QTest::newRow("letters") << "15 лет" << -1;
+    QTest::newRow("empty") << "" << -1 << -1;
+    QTest::newRow("zero") << "0" << 0 << 0;
+    QTest::newRow("digits") << "1500000" << 1500000 << 1500000;
+    QTest::newRow("groups with blanks") << "1 500 000" << 1500000 << -1;
+    QTest::newRow("letters") << "15 лет" << -1 << -1;
 }
 
 void TestAppraiserPages::appraiserPageNumbers()
 {
     QFETCH(QString, typed);
-    QFETCH(int, value);
+    QFETCH(int, limit);
+    QFETCH(int, age);
 
     PageAppraiserWidget page;
     page.findChild<QLineEdit*>(QStringLiteral("insurLimit"))->setText(typed);
     page.findChild<QLineEdit*>(QStringLiteral("appraiserAge"))->setText(typed);
-    QCOMPARE(page.getInsurLimit(), value);
-    QCOMPARE(page.getAppraiserAge(), value);
-    page.setInsurLimit(value);
+    QCOMPARE(page.getInsurLimit(), limit);
+    QCOMPARE(page.getAppraiserAge(), age);
+    page.setInsurLimit(limit);
     QCOMPARE(page.findChild<QLineEdit*>(QStringLiteral("insurLimit"))->text(),
-        value == -1 ? QString() : QString::number(value));
+        limit == -1 ? QString() : QString::number(limit));
 
     PageOrgAppraiserWidget company;
     company.findChild<QLineEdit*>(QStringLiteral("policeLimit"))->setText(typed);
-    QCOMPARE(company.getPolicyLimit(), value);
+    QCOMPARE(company.getPolicyLimit(), limit);
+}
+
+void TestAppraiserPages::limitsTypedOrPasted_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("limit");
+
+    const QString nbsp(QChar(0x00A0));
+    for (const char* field : { "insurLimit", "policeLimit" }) {
+        auto row = [field](const char* name) -> QTestData& {
+            return QTest::addRow("%s: %s", field, name) << QString::fromLatin1(field);
+        };
+        row("words") << false << "пять тысяч"
+                     << "" << -1;
+        row("letters after the amount") << false << "15 лет"
+                                        << "15 " << 15;
+        row("groups typed as spaces") << false << "1 000 000"
+                                      << "1 000 000" << 1000000;
+        row("the locale's groups") << false << "1" + nbsp + "000" + nbsp + "000"
+                                   << "1" + nbsp + "000" + nbsp + "000" << 1000000;
+        row("pasted amount") << true << "1 000 000"
+                             << "1 000 000" << 1000000;
+        row("pasted with the currency") << true << "1 000 000 руб."
+                                        << "" << -1;
+        row("pasted with kopecks") << true << "1 000 000,50"
+                                   << "" << -1;
+        row("minus") << false << "-500"
+                     << "500" << 500;
+        row("more rubles than the limit holds") << false << "3000000000"
+                                                << "300000000" << 300000000;
+    }
+}
+
+// A limit of whole rubles takes what reads as whole rubles, as it is typed or
+// pasted, and nothing else; grouped text reads as its amount.
+void TestAppraiserPages::limitsTypedOrPasted()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(int, limit);
+
+    QWidget window;
+    QVBoxLayout* layout = new QVBoxLayout(&window);
+    PageAppraiserWidget* person = new PageAppraiserWidget(&window);
+    PageOrgAppraiserWidget* company = new PageOrgAppraiserWidget(&window);
+    layout->addWidget(person);
+    layout->addWidget(company);
+    QVERIFY(showActive(window));
+    QLineEdit* line = window.findChild<QLineEdit*>(field);
+    enterText(line, input, paste);
+    QTest::keyClick(line, Qt::Key_Tab);
+    QCOMPARE(line->text(), shown);
+    QCOMPARE(
+        field == QLatin1String("insurLimit") ? person->getInsurLimit() : company->getPolicyLimit(),
+        limit);
 }
 
 void TestAppraiserPages::appraiserPageClear()

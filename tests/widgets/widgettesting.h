@@ -18,6 +18,9 @@ bool showActive(QWidget& window);
 QStringList tabChain(int count);
 // The object name of the application's focus widget, empty when none.
 QString focusName();
+// Focuses the field and types the text key by key as a keyboard sends it
+// (Cyrillic and no-break spaces too), or pastes it whole with Ctrl+V.
+void enterText(QWidget* field, const QString& text, bool paste = false);
 
 // A widget under test in a window of its own, between two buttons that take
 // the focus before and after it.
