@@ -81,7 +81,7 @@ void BankGuarantyWidget::setLimit(int value)
 
 int BankGuarantyWidget::getLimit() const
 {
-    return FieldAccess::number(*ui->guarantyLimit);
+    return MoneyValidator::readRubles(ui->guarantyLimit->text());
 }
 
 void BankGuarantyWidget::setLimit(const Money& value)

@@ -42,7 +42,8 @@ public:
     QDate& getDate(QDate& retval) const;
     // -1 empties the sum.
     void setLimit(int value);
-    // -1 when the sum is empty or not a whole number.
+    // The sum in whole roubles, group separators or not ("1 000 000"); -1
+    // when it is empty or not a whole number.
     int getLimit() const;
     // The sum as money in the plain digital form: whole roubles alone, else
     // roubles, a point and two kopeck digits; a null amount empties the sum.

@@ -41,7 +41,7 @@ bool isMinus(QChar c, const QLocale& locale)
     return c == QLatin1Char('-') || c == locale.negativeSign() || c == QChar(0x2212);
 }
 
-Reading readText(const QString& text, bool negative)
+Reading readText(const QString& text, bool negative, bool wholeRubles)
 {
     const QLocale locale;
     Reading r;
@@ -64,7 +64,7 @@ Reading readText(const QString& text, bool negative)
             if (digits == 0 || afterGroup)
                 return r;
             afterGroup = true;
-        } else if (isDecimal(c, locale)) {
+        } else if (isDecimal(c, locale) && !wholeRubles) {
             break;
         } else {
             return r;
@@ -89,10 +89,14 @@ Reading readText(const QString& text, bool negative)
         r.state = r.plain.isEmpty() ? QValidator::Acceptable : QValidator::Intermediate;
         return r;
     }
-    // Too many rubles for an amount.
+    // Too many rubles for an amount, or for the int whole rubles are kept in.
     bool ok = false;
-    Money amount;
-    Money::fromString(amount, r.plain, Money::SIMPLEDIGITAL, &ok);
+    if (wholeRubles) {
+        r.plain.toInt(&ok, 10);
+    } else {
+        Money amount;
+        Money::fromString(amount, r.plain, Money::SIMPLEDIGITAL, &ok);
+    }
     if (!ok)
         return r;
     // A separator at the end reads as nothing more: the text is taken as it
@@ -103,26 +107,44 @@ Reading readText(const QString& text, bool negative)
 
 } // namespace
 
-MoneyValidator::MoneyValidator(Sign sign, QObject* parent)
+MoneyValidator::MoneyValidator(Sign sign, Unit unit, QObject* parent)
     : QValidator(parent)
     , sign(sign)
+    , unit(unit)
 {
 }
 
-MoneyValidator* MoneyValidator::install(QLineEdit& field, Sign sign)
+MoneyValidator* MoneyValidator::install(QLineEdit& field, Sign sign, Unit unit)
 {
-    MoneyValidator* validator = new MoneyValidator(sign, &field);
+    MoneyValidator* validator = new MoneyValidator(sign, unit, &field);
     field.setValidator(validator);
     return validator;
 }
 
+int MoneyValidator::readRubles(const QString& text)
+{
+    const Reading r = readText(text, true, false);
+    if (r.state != QValidator::Acceptable || r.plain.isEmpty())
+        return -1;
+    const int point = r.plain.indexOf(QLatin1Char('.'));
+    if (point >= 0) {
+        for (const QChar c : r.plain.mid(point + 1)) {
+            if (c != QLatin1Char('0'))
+                return -1;
+        }
+    }
+    bool ok = false;
+    const int rubles = r.plain.left(point).toInt(&ok, 10);
+    return ok ? rubles : -1;
+}
+
 QValidator::State MoneyValidator::validate(QString& input, int&) const
 {
-    return readText(input, sign == Signed).state;
+    return readText(input, sign == Signed, unit == WholeRubles).state;
 }
 
 void MoneyValidator::fixup(QString& input) const
 {
-    if (readText(input, sign == Signed).state == QValidator::Intermediate)
+    if (readText(input, sign == Signed, unit == WholeRubles).state == QValidator::Intermediate)
         input.clear();
 }

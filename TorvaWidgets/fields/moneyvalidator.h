@@ -12,21 +12,29 @@ class QLineEdit;
 // (the locale's, or a point or a comma where the locale does not group with
 // it) followed by at most two kopeck digits, and a leading minus sign where a
 // negative amount is meaningful. What the field shows is then what
-// NumberText::toMoney reads.
+// NumberText::toMoney reads. A field of whole rubles takes no decimal
+// separator and no more rubles than an int holds; readRubles reads it.
 class KELMORAW_EXPORT MoneyValidator : public QValidator {
     Q_OBJECT
 
 public:
     enum Sign { Positive, Signed };
+    enum Unit { Kopecks, WholeRubles };
 
-    explicit MoneyValidator(Sign sign = Positive, QObject* parent = nullptr);
+    explicit MoneyValidator(Sign sign = Positive, Unit unit = Kopecks, QObject* parent = nullptr);
 
     // Installs a validator on the field, owned by it.
-    static MoneyValidator* install(QLineEdit& field, Sign sign = Positive);
+    static MoneyValidator* install(QLineEdit& field, Sign sign = Positive, Unit unit = Kopecks);
+    // The amount the text shows in whole rubles; -1 when the text is empty,
+    // is not an amount, has kopecks other than zero or more rubles than an
+    // int holds.
+    static int readRubles(const QString& text);
+
     State validate(QString& input, int& pos) const override;
     // Empties a lone minus sign.
     void fixup(QString& input) const override;
 
 private:
     Sign sign;
+    Unit unit;
 };

@@ -2,6 +2,7 @@
 #include "ui_pageappraiserwidget.h"
 
 #include "fields/fieldaccess.h"
+#include "fields/moneyvalidator.h"
 
 PageAppraiserWidget::PageAppraiserWidget(QWidget* parent)
     : QWidget(parent)
@@ -9,6 +10,7 @@ PageAppraiserWidget::PageAppraiserWidget(QWidget* parent)
     , isSpec(false)
 {
     ui->setupUi(this);
+    MoneyValidator::install(*ui->insurLimit, MoneyValidator::Positive, MoneyValidator::WholeRubles);
     setFocusPolicy(Qt::TabFocus);
     setAppraiser();
 }
@@ -136,7 +138,7 @@ void PageAppraiserWidget::setInsurLimit(int value)
 
 int PageAppraiserWidget::getInsurLimit() const
 {
-    return FieldAccess::number(*ui->insurLimit);
+    return MoneyValidator::readRubles(ui->insurLimit->text());
 }
 
 void PageAppraiserWidget::setAppraiserAge(int value)

@@ -63,6 +63,7 @@ public:
     QDate& getInsurDate(QDate& retval) const;
     void setInsurOrg(const QString& value);
     QString& getInsurOrg(QString& retval) const;
+    // Whole rubles, typed with or without group separators ("1 000 000").
     // -1 empties the field; reads -1 when empty or not a whole number.
     void setInsurLimit(int value);
     int getInsurLimit() const;

@@ -2,12 +2,15 @@
 #include "ui_pageorgappraiserwidget.h"
 
 #include "fields/fieldaccess.h"
+#include "fields/moneyvalidator.h"
 
 PageOrgAppraiserWidget::PageOrgAppraiserWidget(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui_PageOrgAppraiserWidget)
 {
     ui->setupUi(this);
+    MoneyValidator::install(
+        *ui->policeLimit, MoneyValidator::Positive, MoneyValidator::WholeRubles);
     ui->policeAdditionalResponsibility->hide();
     ui->policeAdditionalResponsibility->setEnabled(false);
     setEnabledPolicyFields(true);
@@ -81,7 +84,7 @@ void PageOrgAppraiserWidget::setPolicyLimit(int value)
 
 int PageOrgAppraiserWidget::getPolicyLimit() const
 {
-    return FieldAccess::number(*ui->policeLimit);
+    return MoneyValidator::readRubles(ui->policeLimit->text());
 }
 
 void PageOrgAppraiserWidget::setPolicyAdditionalResponsibility(bool)

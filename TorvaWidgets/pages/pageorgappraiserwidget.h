@@ -32,6 +32,7 @@ public:
     QDate& getPolicyDate(QDate& retval) const;
     void setPolicyInsurer(const QString& value);
     QString& getPolicyInsurer(QString& retval) const;
+    // Whole rubles, typed with or without group separators ("1 000 000").
     // -1 empties the field; reads -1 when empty or not a whole number.
     void setPolicyLimit(int value);
     int getPolicyLimit() const;

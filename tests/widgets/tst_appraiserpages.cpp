@@ -82,6 +82,8 @@ private slots:
     void appraiserPageModesByName();
     void appraiserPageNumbers_data();
     void appraiserPageNumbers();
+    void limitsTypedOrPasted_data();
+    void limitsTypedOrPasted();
     void appraiserPageClear();
     void appraiserPageFocusAndTabOrder();
 
@@ -176,7 +178,8 @@ void TestAppraiserPages::appraiserPageNumbers_data()
 void TestAppraiserPages::appraiserPageNumbers()
 {
     QFETCH(QString, typed);
-    QFETCH(int, value);
+    QFETCH(int, limit);
+    QFETCH(int, age);
 
     PageAppraiserWidget page;
     page.findChild<QLineEdit*>(QStringLiteral("insurLimit"))->setText(typed);
@@ -188,7 +191,67 @@ void TestAppraiserPages::appraiserPageNumbers()
 
     PageOrgAppraiserWidget company;
     company.findChild<QLineEdit*>(QStringLiteral("policeLimit"))->setText(typed);
-    QCOMPARE(company.getPolicyLimit(), value);
+    QCOMPARE(company.getPolicyLimit(), limit);
+}
+
+void TestAppraiserPages::limitsTypedOrPasted_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("limit");
+
+    const QString nbsp(QChar(0x00A0));
+    for (const char* field : { "insurLimit", "policeLimit" }) {
+        auto row = [field](const char* name) -> QTestData& {
+            return QTest::addRow("%s: %s", field, name) << QString::fromLatin1(field);
+        };
+        row("words") << false << "пять тысяч"
+                     << "" << -1;
+        row("letters after the amount") << false << "15 лет"
+                                        << "15 " << 15;
+        row("groups typed as spaces") << false << "1 000 000"
+                                      << "1 000 000" << 1000000;
+        row("the locale's groups") << false << "1" + nbsp + "000" + nbsp + "000"
+                                   << "1" + nbsp + "000" + nbsp + "000" << 1000000;
+        row("pasted amount") << true << "1 000 000"
+                             << "1 000 000" << 1000000;
+        row("pasted with the currency") << true << "1 000 000 руб."
+                                        << "" << -1;
+        row("pasted with kopecks") << true << "1 000 000,50"
+                                   << "" << -1;
+        row("minus") << false << "-500"
+                     << "500" << 500;
+        row("more rubles than the limit holds") << false << "3000000000"
+                                                << "300000000" << 300000000;
+    }
+}
+
+// A limit of whole rubles takes what reads as whole rubles, as it is typed or
+// pasted, and nothing else; grouped text reads as its amount.
+void TestAppraiserPages::limitsTypedOrPasted()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(int, limit);
+
+    QWidget window;
+    QVBoxLayout* layout = new QVBoxLayout(&window);
+    PageAppraiserWidget* person = new PageAppraiserWidget(&window);
+    PageOrgAppraiserWidget* company = new PageOrgAppraiserWidget(&window);
+    layout->addWidget(person);
+    layout->addWidget(company);
+    QVERIFY(showActive(window));
+    QLineEdit* line = window.findChild<QLineEdit*>(field);
+    enterText(line, input, paste);
+    QTest::keyClick(line, Qt::Key_Tab);
+    QCOMPARE(line->text(), shown);
+    QCOMPARE(
+        field == QLatin1String("insurLimit") ? person->getInsurLimit() : company->getPolicyLimit(),
+        limit);
 }
 
 void TestAppraiserPages::appraiserPageClear()

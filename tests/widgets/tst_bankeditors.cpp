@@ -73,6 +73,8 @@ private slots:
     void guarantyModifiedRule();
     void guarantyLimit_data();
     void guarantyLimit();
+    void guarantyLimitTypedOrPasted_data();
+    void guarantyLimitTypedOrPasted();
     void guarantyMoneyLimit_data();
     void guarantyMoneyLimit();
     void guarantyCheckBoxEnablesFields();
@@ -283,6 +285,9 @@ void TestBankEditors::guarantyLimit_data()
     QTest::newRow("negative") << "-5" << -5 << "-5";
     QTest::newRow("letters") << "12a" << -1 << "";
     QTest::newRow("fraction") << "12.5" << -1 << "";
+    QTest::newRow("the locale's groups") << "1" + nbsp + "000" + nbsp + "000" << 1000000
+                                         << "1" + nbsp + "000" + nbsp + "000";
+    QTest::newRow("no kopecks") << "2 500,00" << 2500 << "2" + nbsp + "500";
 }
 
 void TestBankEditors::guarantyLimit()
@@ -297,6 +302,39 @@ void TestBankEditors::guarantyLimit()
     editor.setLimit(limit);
     QTEST(edit(editor, "guarantyLimit")->text(), "shown");
     QCOMPARE(editor.getLimit(), limit);
+}
+
+void TestBankEditors::guarantyLimitTypedOrPasted_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("limit");
+
+    QTest::newRow("words") << false << "пять тысяч"
+                           << "" << -1;
+    QTest::newRow("groups typed as spaces") << false << "1 000 000"
+                                            << "1 000 000" << 1000000;
+    QTest::newRow("pasted with the currency") << true << "1 000 000 руб."
+                                              << "" << -1;
+    QTest::newRow("pasted amount") << true << "1 000 000"
+                                   << "1 000 000" << 1000000;
+}
+
+// The sum typed or pasted as people do reads as whole roubles too.
+void TestBankEditors::guarantyLimitTypedOrPasted()
+{
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(int, limit);
+
+    Hosted<BankGuarantyWidget> host;
+    QVERIFY(showActive(host.window));
+    enterText(host.edit("guarantyLimit"), input, paste);
+    QTest::keyClick(host.edit("guarantyLimit"), Qt::Key_Tab);
+    QCOMPARE(host.edit("guarantyLimit")->text(), shown);
+    QCOMPARE(host.widget->getLimit(), limit);
 }
 
 void TestBankEditors::guarantyMoneyLimit_data()

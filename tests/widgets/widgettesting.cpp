@@ -1,6 +1,7 @@
 #include "widgettesting.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSet>
 #include <QTest>
 #include <QWidget>
@@ -28,6 +29,22 @@ QString focusName()
 {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
+}
+
+void enterText(QWidget* field, const QString& text, bool paste)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    if (paste) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        return;
+    }
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(field, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 QStringList tabChain(int count)

@@ -22,6 +22,9 @@ QString focusName();
 // The number of distinct colours in a picture: a drawing has many, a blank
 // placeholder one or two; 0 for a null picture.
 int colourCount(const QImage& picture);
+// Focuses the field and types the text key by key as a keyboard sends it
+// (Cyrillic and no-break spaces too), or pastes it whole with Ctrl+V.
+void enterText(QWidget* field, const QString& text, bool paste = false);
 
 // A widget under test in a window of its own, between two buttons that take
 // the focus before and after it.
