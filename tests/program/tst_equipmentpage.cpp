@@ -153,10 +153,10 @@ void TestEquipmentPage::repairToTag_data()
     QTest::newRow("repair cost whole") << "C" << "repairAmount" << "18000" << "СТОИМОСТЬ_ВОССТ_РЕМОНТА" << "18000"
                                        << "18000";
     QTest::newRow("repair cost with groups and the currency")
-        << "ru_RU" << "repairAmount" << "25 000,50 руб." << "СТОИМОСТЬ_ВОССТ_РЕМОНТА" << "25000.50" << "25000.50";
+        << "ru_RU" << "repairAmount" << "25 000,50 руб." << "СТОИМОСТЬ_ВОССТ_РЕМОНТА" << "25000.50" << "25" + nbsp + "000,50";
     // Letters are refused as they are typed.
     QTest::newRow("repair cost letters") << "ru_RU" << "repairAmount" << "25000 дорого" << "СТОИМОСТЬ_ВОССТ_РЕМОНТА"
-                                         << "25000" << "25000";
+                                         << "25000" << "25" + nbsp + "000";
     QTest::newRow("software") << "C" << "repairSoft" << "Audatex" << "ПП_ДЛЯ_РАСЧ_СТОИМ_РЕМ" << "Audatex"
                               << "Audatex";
     QTest::newRow("serial") << "C" << "repairSoftSerial" << "SN-0042" << "ЛИЦ_ПП_ДЛЯ_РАСЧ_СТОИМ_РЕМ" << "SN-0042"

@@ -316,11 +316,14 @@ void TestVehiclePage::conversions_data()
         QTest::newRow(l + " money letters") << locale << "vehicleInventoryCost" << "много"
                                             << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "" << "";
         QTest::newRow(l + " money groups") << locale << "vehicleInventoryCost" << "1 500 000,50"
-                                           << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "1500000.50" << "1500000.50";
+                                           << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "1500000.50"
+                                           << (ru ? grouped("1 500 000,50") : "1500000.50");
         QTest::newRow(l + " money with the currency") << locale << "vehicleInventoryCost" << "1 500 руб."
-                                                      << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "1500" << "1500";
+                                                      << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "1500"
+                                                      << (ru ? grouped("1 500") : "1500");
         QTest::newRow(l + " money negative") << locale << "vehicleInventoryCost" << "-1500"
-                                             << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "1500" << "1500";
+                                             << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС" << "1500"
+                                             << (ru ? grouped("1 500") : "1500");
         QTest::newRow(l + " power point") << locale << "vehiclePower" << "75.5" << "МОЩНОСТЬ_КВТ" << "75.5"
                                           << (ru ? "75,5" : "75.5");
         QTest::newRow(l + " power letters") << locale << "vehiclePower" << "сто" << "МОЩНОСТЬ_КВТ" << "" << "";

@@ -178,8 +178,7 @@ void TestAppraiserPages::appraiserPageNumbers_data()
 void TestAppraiserPages::appraiserPageNumbers()
 {
     QFETCH(QString, typed);
-    QFETCH(int, limit);
-    QFETCH(int, age);
+    QFETCH(int, value);
 
     PageAppraiserWidget page;
     page.findChild<QLineEdit*>(QStringLiteral("insurLimit"))->setText(typed);
@@ -191,7 +190,7 @@ void TestAppraiserPages::appraiserPageNumbers()
 
     PageOrgAppraiserWidget company;
     company.findChild<QLineEdit*>(QStringLiteral("policeLimit"))->setText(typed);
-    QCOMPARE(company.getPolicyLimit(), limit);
+    QCOMPARE(company.getPolicyLimit(), value);
 }
 
 void TestAppraiserPages::limitsTypedOrPasted_data()
