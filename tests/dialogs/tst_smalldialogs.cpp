@@ -1,4 +1,9 @@
 #include "dialogs/aboutwindow.h"
+#include "dialogs/catalogs/appraisalcompanywindow.h"
+#include "dialogs/catalogs/appraiserwindow.h"
+#include "dialogs/catalogs/bankcatalogwindow.h"
+#include "dialogs/catalogs/vehiclebrandwindow.h"
+#include "dialogs/catalogs/vehiclemodelwindow.h"
 #include "catalog/limitscatalog.h"
 #include "dialogs/fieldcompleterwindow.h"
 #include "dialogs/limitswindow.h"
@@ -6,6 +11,7 @@
 #include "settings/config.h"
 
 #include <catalogfixture.h>
+#include <messagerecorder.h>
 #include <widgettesting.h>
 
 #include <QComboBox>
@@ -17,6 +23,11 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QtTest>
+
+#include <functional>
+
+using DialogFactory = std::function<QDialog*()>;
+Q_DECLARE_METATYPE(DialogFactory)
 
 using CatalogFixture::select;
 
@@ -82,6 +93,9 @@ private slots:
     void aboutShowsVersionAndOpensTheSite();
     void aboutShowsTheLogo();
     void dialogsSpeakRussian();
+
+    void dialogsAreBuiltQuietly_data();
+    void dialogsAreBuiltQuietly();
 };
 
 void TestSmallDialogs::initTestCase()
@@ -307,6 +321,32 @@ void TestSmallDialogs::dialogsSpeakRussian()
     QCOMPARE(about.windowTitle(), QStringLiteral("О программе"));
     QCOMPARE(history.windowTitle(), QStringLiteral("История значений"));
     QCOMPARE(child<QPushButton>(history, "buttonDelAll")->text(), QStringLiteral("Удалить все"));
+}
+
+void TestSmallDialogs::dialogsAreBuiltQuietly_data()
+{
+    QTest::addColumn<DialogFactory>("make");
+
+    QTest::newRow("banks") << DialogFactory([] { return new BankCatalogWindow; });
+    QTest::newRow("vehicle brands") << DialogFactory([] { return new VehicleBrandWindow; });
+    QTest::newRow("vehicle models") << DialogFactory([] { return new VehicleModelWindow; });
+    QTest::newRow("appraisers") << DialogFactory([] { return new AppraiserWindow; });
+    QTest::newRow("appraisal companies")
+        << DialogFactory([] { return new AppraisalCompanyWindow; });
+    QTest::newRow("value history") << DialogFactory([] { return new FieldCompleterWindow; });
+    QTest::newRow("about") << DialogFactory([] { return new AboutWindow; });
+}
+
+// Opening a dialog prints nothing: no slot that its form looks up by name is
+// left without a signal.
+void TestSmallDialogs::dialogsAreBuiltQuietly()
+{
+    QFETCH(DialogFactory, make);
+
+    MessageRecorder recorder({ QStringLiteral("connectSlotsByName"), QStringLiteral("null pixmap") });
+    QScopedPointer<QDialog> dialog(make());
+    dialog->show();
+    QCOMPARE(recorder.messages, QStringList());
 }
 
 QTEST_MAIN(TestSmallDialogs)

@@ -18,6 +18,10 @@ public:
 public slots:
     void on_pushImport_clicked();
     void on_tabWidget_currentChanged(int index);
+
+public:
+    // Connected to the import source by hand. Plain members rather than
+    // slots: the form's connection by name would look for a child "import".
     void on_import_progressed(int percent);
     void on_import_done();
     void on_import_failed(const QString& description);

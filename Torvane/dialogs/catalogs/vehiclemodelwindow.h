@@ -30,6 +30,10 @@ public slots:
     void on_buttonDelBrand_clicked();
     void on_buttonSaveBrand_clicked();
     void on_buttonImport_clicked();
+
+public:
+    // Connected to the import source by hand. Plain members rather than
+    // slots: the form's connection by name would look for a child "import".
     void on_import_progressed(int percent);
     void on_import_done();
     void on_import_failed(const QString& description);
