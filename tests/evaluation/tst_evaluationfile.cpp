@@ -1,6 +1,7 @@
 #include "evaluation/evaluationtagstorage.h"
 #include "fakeapproach.h"
 #include "failingdevice.h"
+#include "ziparchive.h"
 #include "evaluation/manualanalyze.h"
 #include "evaluation/photogallery.h"
 #include "evaluation/torvane.h"
@@ -77,24 +78,6 @@ QByteArray jpegClaiming(QByteArray data, quint16 width, quint16 height)
     data[frame + 6] = static_cast<char>(height & 0xff);
     data[frame + 7] = static_cast<char>(width >> 8);
     data[frame + 8] = static_cast<char>(width & 0xff);
-    return data;
-}
-
-// A container built entry by entry, in the order given.
-QByteArray container(const QStringList& names, const QByteArrayList& contents)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdCreate))
-        return QByteArray();
-    for (int i = 0; i < names.size(); ++i) {
-        QuaZipFile entry(&zip);
-        entry.open(QIODevice::WriteOnly, QuaZipNewInfo(names.at(i)), nullptr, 0, Z_DEFLATED, 1);
-        entry.write(contents.at(i));
-        entry.close();
-    }
-    zip.close();
     return data;
 }
 
@@ -314,7 +297,7 @@ void TestEvaluationFile::handMadeContainers()
     QFETCH(QStringList, photos);
 
     const QString file = path(QStringLiteral("hand.kmd"));
-    QVERIFY(writeFile(file, container(names, contents)));
+    QVERIFY(writeFile(file, zipArchive(names, contents)));
     QVERIFY(tv->load(file));
 
     store->names = tags.keys() + absent;
@@ -343,7 +326,7 @@ void TestEvaluationFile::hostileContainers_data()
     QTest::addColumn<QString>("bound");
 
     const QByteArray photo = jpeg(8, 8, qRgb(1, 2, 3));
-    const QByteArray good = container({"tag_list.txt", "photo/photo1.jpg"}, {"A=1\n", photo});
+    const QByteArray good = zipArchive({"tag_list.txt", "photo/photo1.jpg"}, {"A=1\n", photo});
 
     QTest::newRow("not a container") << QByteArray("A=1\nB=2\n") << false << QVariantMap() << 0 << QString();
     QTest::newRow("empty file") << QByteArray() << false << QVariantMap() << 0 << QString();
@@ -355,49 +338,49 @@ void TestEvaluationFile::hostileContainers_data()
     QRandomGenerator rng(7);
     while (noise.size() < 200000)
         noise += static_cast<char>('>' + rng.bounded(60));
-    QByteArray garbled = container({"tag_list.txt", "photo/photo1.jpg"}, {noise, photo});
+    QByteArray garbled = zipArchive({"tag_list.txt", "photo/photo1.jpg"}, {noise, photo});
     for (int i = garbled.size() / 2; i < garbled.size() / 2 + 8; ++i)
         garbled[i] = static_cast<char>(garbled[i] ^ 0x5a);
     QTest::newRow("damaged entry data") << garbled << true << QVariantMap{{"A", "1"}} << 1 << QString();
 
     QTest::newRow("a picture entry that is not a picture")
-        << container({"tag_list.txt", "photo/photo1.jpg", "photo/photo2.jpg"}, {"", "not a picture", photo}) << true << QVariantMap() << 1 << QString();
+        << zipArchive({"tag_list.txt", "photo/photo1.jpg", "photo/photo2.jpg"}, {"", "not a picture", photo}) << true << QVariantMap() << 1 << QString();
     QTest::newRow("a picture whose header promises billions of pixels")
-        << container({"tag_list.txt", "photo/photo1.jpg"}, {"", "/* XPM */\nstatic char *x[] = {\n\"60000 60000 1 1\",\n\"a c #000000\",\n"})
+        << zipArchive({"tag_list.txt", "photo/photo1.jpg"}, {"", "/* XPM */\nstatic char *x[] = {\n\"60000 60000 1 1\",\n\"a c #000000\",\n"})
         << true << QVariantMap() << 0 << QString();
     // A bound the program never reaches: the load fails and says which
     // bound, rather than report success with a photograph gone.
     QTest::newRow("a picture entry larger than any photograph")
-        << container({"photo/photo1.jpg"}, {photo + QByteArray(65 * 1024 * 1024, '\0')}) << false << QVariantMap() << 0
+        << zipArchive({"photo/photo1.jpg"}, {photo + QByteArray(65 * 1024 * 1024, '\0')}) << false << QVariantMap() << 0
         << QStringLiteral("photograph 1 is larger than");
     QTest::newRow("names that climb out of the folder")
-        << container({"../tag_list.txt", "/tmp/tag_list.txt", "../photo/photo1.jpg", "tag_list.txt"},
+        << zipArchive({"../tag_list.txt", "/tmp/tag_list.txt", "../photo/photo1.jpg", "tag_list.txt"},
                      {"A=1\n", "B=1\n", photo, "C=1\n"})
         << true << QVariantMap{{"C", "1"}} << 1 << QString();
     QTest::newRow("a JPEG header beyond the pixel bound after a good photograph")
-        << container({"tag_list.txt", "photo/photo1.jpg", "photo/photo2.jpg"}, {"A=1\n", photo, jpegClaiming(photo, 8000, 6000)})
+        << zipArchive({"tag_list.txt", "photo/photo1.jpg", "photo/photo2.jpg"}, {"A=1\n", photo, jpegClaiming(photo, 8000, 6000)})
         << false << QVariantMap() << 0 << QStringLiteral("photograph 2 has more than");
     QTest::newRow("repeated picture entries")
-        << container({"photo/photo1.jpg", "photo/photo1.jpg", "tag_list.txt"}, {photo, photo, ""}) << true << QVariantMap() << 2 << QString();
+        << zipArchive({"photo/photo1.jpg", "photo/photo1.jpg", "tag_list.txt"}, {photo, photo, ""}) << true << QVariantMap() << 2 << QString();
 
     // A ZIP archive that is no evaluation: without the tag list nothing of it
     // opens, whatever else it holds.
     const QString noTagList = QStringLiteral("the container holds no \"tag_list.txt\"");
     QTest::newRow("no tag list: photographs only")
-        << container({"version.txt", "photo/photo1.jpg", "photo/photo2.jpg"}, {"VERSION=1.1\n", photo, photo})
+        << zipArchive({"version.txt", "photo/photo1.jpg", "photo/photo2.jpg"}, {"VERSION=1.1\n", photo, photo})
         << false << QVariantMap() << 0 << noTagList;
     QTest::newRow("no tag list: an archive of other files")
-        << container({"notes.txt", "data/A=1.csv"}, {"A=1\nB=2\n", "A=1\n"}) << false << QVariantMap() << 0 << noTagList;
+        << zipArchive({"notes.txt", "data/A=1.csv"}, {"A=1\nB=2\n", "A=1\n"}) << false << QVariantMap() << 0 << noTagList;
     QTest::newRow("no tag list: its name in other letters or folders")
-        << container({"Tag_List.txt", "TAG_LIST.TXT", "old/tag_list.txt", "tag_list.txt.bak"}, {"A=1\n", "A=1\n", "A=1\n", "B=2\n"})
+        << zipArchive({"Tag_List.txt", "TAG_LIST.TXT", "old/tag_list.txt", "tag_list.txt.bak"}, {"A=1\n", "A=1\n", "A=1\n", "B=2\n"})
         << false << QVariantMap() << 0 << noTagList;
-    QTest::newRow("an empty archive") << container({}, {}) << false << QVariantMap() << 0 << QString();
+    QTest::newRow("an empty archive") << zipArchive({}, {}) << false << QVariantMap() << 0 << QString();
 
-    QByteArray badName = container({"photo/photoX.jpg", "tag_list.txt"}, {photo, "C=1\n"});
+    QByteArray badName = zipArchive({"photo/photoX.jpg", "tag_list.txt"}, {photo, "C=1\n"});
     badName.replace("photoX", "photo\xff");
     QTest::newRow("a name that is not UTF-8") << badName << true << QVariantMap{{"C", "1"}} << 1 << QString();
     QTest::newRow("tag lines that are not UTF-8")
-        << container({"tag_list.txt"}, {"\xff\xfe=\xc3\x28\nA=\xe2\x82\nB=ok\n"})
+        << zipArchive({"tag_list.txt"}, {"\xff\xfe=\xc3\x28\nA=\xe2\x82\nB=ok\n"})
         << true << QVariantMap{{"A", QString::fromUtf8("\xe2\x82")}, {"B", "ok"}} << 0 << QString();
 }
 
@@ -456,7 +439,7 @@ void TestEvaluationFile::hugeTagList()
         list += line;
     list += "LAST=1\n";
     const QString file = path(QStringLiteral("huge.kmd"));
-    QVERIFY(writeFile(file, container({"tag_list.txt", "photo/photo1.jpg"}, {list, jpeg(4, 4, 0)})));
+    QVERIFY(writeFile(file, zipArchive({"tag_list.txt", "photo/photo1.jpg"}, {list, jpeg(4, 4, 0)})));
     list.clear();
 
     QCOMPARE(tv->load(file), opens);
@@ -538,7 +521,7 @@ void TestEvaluationFile::photographsDecodedWhenShown()
         return data;
     }();
     const QString file = path(QStringLiteral("shown.kmd"));
-    QVERIFY(writeFile(file, container({"tag_list.txt", "photo/photo1.jpg", "photo/photo2.jpg", "photo/photo3.jpg", "photo/photo4.jpg"},
+    QVERIFY(writeFile(file, zipArchive({"tag_list.txt", "photo/photo1.jpg", "photo/photo2.jpg", "photo/photo3.jpg", "photo/photo4.jpg"},
                                       {"A=1\n", photos.at(0), photos.at(1), photos.at(2), png})));
 
     QVERIFY(tv->load(file));
@@ -619,7 +602,7 @@ void TestEvaluationFile::approachLines()
     comparative.own = QStringList{QStringLiteral("СП_АНАЛОГ")};
 
     const QString source = path(QStringLiteral("approaches.kmd"));
-    QVERIFY(writeFile(source, container({"tag_list.txt"},
+    QVERIFY(writeFile(source, zipArchive({"tag_list.txt"},
                                         {"ЗП_ЦЕНА=100\nЗП_ПРОЧЕЕ=1\nСП_АНАЛОГ=x\nСП_ПРОЧЕЕ=2\nA=1\n"
                                          "ТАБЛИЦА_КРИТЕРИЕВ_СТРОКА_0=Да\nТАБЛИЦА_КРИТЕРИЕВ_НАИМЕНОВАНИЕ_0=К\n"
                                          "ТАБЛИЦА_КРИТЕРИЕВ_ВЕС_ЗП_0=3\nТАБЛИЦА_КРИТЕРИЕВ_ВЕС_СП_0=4\n"})));
@@ -899,7 +882,7 @@ void TestEvaluationFile::earlierFilesReadInEveryLocale()
 
     QLocale::setDefault(QLocale(reader));
     const QString file = path(QStringLiteral("earlier.kmd"));
-    QVERIFY(writeFile(file, container({"tag_list.txt"},
+    QVERIFY(writeFile(file, zipArchive({"tag_list.txt"},
                                       {"ДОУКОМПЛЕКТАЦИЯ_СТРОКА_0=Да\nДОУКОМПЛЕКТАЦИЯ_ИЗНОС_0=" + wear + "\n"})));
     QVERIFY(tv->load(file));
     Real read;
@@ -926,7 +909,7 @@ void TestEvaluationFile::numbersOfTheSessionInItsLocale()
 
     // A tag read from a file and then typed over is the user's text again.
     const QString file = path(QStringLiteral("typed.kmd"));
-    QVERIFY(writeFile(file, container({"tag_list.txt"}, {"МОЩНОСТЬ_КВТ=0.125\n"})));
+    QVERIFY(writeFile(file, zipArchive({"tag_list.txt"}, {"МОЩНОСТЬ_КВТ=0.125\n"})));
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     QVERIFY(tv->load(file));
     QCOMPARE(store->getTag(name, read), Real(0.125));

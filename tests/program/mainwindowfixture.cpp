@@ -5,6 +5,11 @@
 #include <catalogfixture.h>
 #include <templatesfixture.h>
 #include <testca.h>
+#include <widgettesting.h>
+
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeView>
 
 bool MainWindowFixture::prepare(QSslConfiguration& previousTls, QString& error)
 {
@@ -48,4 +53,17 @@ MainWindowFixture::~MainWindowFixture()
     storage.reset();
     server.reset();
     dir.reset();
+}
+
+QString MainWindowFixture::openPage(int group, int row) const
+{
+    if (!window->isActiveWindow() && !WidgetTesting::showActive(*window))
+        return QString();
+    QTreeView* tree = child<QTreeView>("treeView");
+    const QModelIndex index = tree->model()->index(row, 0, tree->model()->index(group, 0));
+    tree->expand(index.parent());
+    tree->scrollTo(index);
+    QTest::mouseClick(
+        tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(index).center());
+    return child<QStackedWidget>("stackedWidget")->currentWidget()->objectName();
 }

@@ -26,6 +26,10 @@ struct MainWindowFixture {
     ~MainWindowFixture();
 
     QString path(const QString& name) const { return dir->filePath(name); }
+    // Clicks the navigator's entry `row` under `group` as a person does,
+    // activating the window first (the offscreen platform leaves none active
+    // once a message box has gone); the object name of the page then shown.
+    QString openPage(int group, int row) const;
     template <class T> T* child(const char* name) const
     {
         return window->findChild<T*>(QLatin1String(name));

@@ -1,14 +1,10 @@
 #include "programtesting.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
 
 namespace ProgramTesting {
 
@@ -34,24 +30,6 @@ bool writeFile(const QString& fileName, const QByteArray& bytes)
 {
     QFile f(fileName);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray zipArchive(const QStringList& names, const QList<QByteArray>& contents)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdCreate))
-        return QByteArray();
-    for (int i = 0; i < names.size(); ++i) {
-        QuaZipFile entry(&zip);
-        if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(names.at(i)))
-            || entry.write(contents.at(i)) != contents.at(i).size())
-            return QByteArray();
-        entry.close();
-    }
-    zip.close();
-    return data;
 }
 
 } // namespace ProgramTesting

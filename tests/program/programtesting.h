@@ -19,9 +19,6 @@ void clickCheckBox(QAbstractItemView* view, int row);
 QByteArray readFile(const QString& fileName);
 // False when the file cannot be written whole.
 bool writeFile(const QString& fileName, const QByteArray& bytes);
-// A ZIP archive of the entries, in the order given, each name with its
-// content.
-QByteArray zipArchive(const QStringList& names, const QList<QByteArray>& contents);
 
 } // namespace ProgramTesting
 

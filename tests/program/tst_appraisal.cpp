@@ -180,18 +180,7 @@ template <class T> T* TestAppraisal::in(const char* page, const char* name) cons
 
 void TestAppraisal::open(int group, int row, const char* page)
 {
-    // The offscreen platform leaves no window active once a message box has
-    // gone; a person's click on the navigator activates the window again.
-    if (!fixture->window->isActiveWindow())
-        QVERIFY(WidgetTesting::showActive(*fixture->window));
-    QTreeView* tree = fixture->child<QTreeView>("treeView");
-    const QModelIndex index = tree->model()->index(row, 0, tree->model()->index(group, 0));
-    tree->expand(index.parent());
-    tree->scrollTo(index);
-    QTest::mouseClick(
-        tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(index).center());
-    QCOMPARE(fixture->child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(),
-        QLatin1String(page));
+    QCOMPARE(fixture->openPage(group, row), QLatin1String(page));
 }
 
 void TestAppraisal::clickAction(QAction* action)

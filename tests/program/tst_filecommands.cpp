@@ -12,6 +12,7 @@
 #include <fakeapproach.h>
 #include <popupanswerer.h>
 #include <widgettesting.h>
+#include <ziparchive.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -483,12 +484,12 @@ void TestFileCommands::failedLoad_data()
     QTest::newRow("not an evaluation") << QByteArray("plain text") << false;
     QTest::newRow("gone, recent") << QByteArray() << true;
     // A ZIP archive opens only with the evaluation's tag list in it.
-    const QByteArray photos = ProgramTesting::zipArchive(
+    const QByteArray photos = zipArchive(
         { "version.txt", "photo/photo1.jpg" }, { "VERSION=1.1\nEDITION=KMV\n", "not a picture" });
     QTest::newRow("ZIP without the tag list, Load") << photos << false;
     QTest::newRow("ZIP without the tag list, recent") << photos << true;
     QTest::newRow("ZIP of other files, Load")
-        << ProgramTesting::zipArchive({ "notes.txt", "Tag_List.txt" }, { "A=1\n", "B=2\n" })
+        << zipArchive({ "notes.txt", "Tag_List.txt" }, { "A=1\n", "B=2\n" })
         << false;
 }
 

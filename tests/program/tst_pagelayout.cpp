@@ -282,15 +282,7 @@ void TestPageLayout::cleanupTestCase()
 
 void TestPageLayout::open(int group, int row, const QString& page)
 {
-    if (!window()->isActiveWindow())
-        QVERIFY(WidgetTesting::showActive(*window()));
-    QTreeView* tree = fixture->child<QTreeView>("treeView");
-    const QModelIndex index = tree->model()->index(row, 0, tree->model()->index(group, 0));
-    tree->expand(index.parent());
-    tree->scrollTo(index);
-    QTest::mouseClick(
-        tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(index).center());
-    QCOMPARE(fixture->child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), page);
+    QCOMPARE(fixture->openPage(group, row), page);
 }
 
 // Shows the sub-page of that name as a person does: its tab or its tool box
