@@ -322,7 +322,6 @@ void ExpendixWidget::fillCatalogs()
     Automation filling(automation);
     SimpleCatalogItems kinds;
     WidgetUtils::fillLookup(ui->chiltonVehicleType, ChiltonCatalog::getInstance()->getNames(kinds));
-    ui->chiltonVehicleType->setModified(false);
     fillVehicleRelatedPopup();
     fillMarketCostCatalogs();
 }

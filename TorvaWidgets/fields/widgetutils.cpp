@@ -23,6 +23,9 @@ void WidgetUtils::fillLookup(QComboBox* field, const QMap<int, QString>& val)
 {
     const QString oldName = field->currentText();
     LOG_DEBUG() << "old name=" << oldName;
+    // New items are no change the user made.
+    QComboBoxNoWheel* marked = qobject_cast<QComboBoxNoWheel*>(field);
+    const bool wasModified = marked && marked->isModified();
     field->clear();
     for (auto it = val.constBegin(); it != val.constEnd(); ++it) {
         const QVariant key(it.key());
@@ -33,6 +36,8 @@ void WidgetUtils::fillLookup(QComboBox* field, const QMap<int, QString>& val)
     LOG_DEBUG() << "old name, new index=" << index;
     field->setCurrentIndex(index);
     field->setEditText(oldName);
+    if (marked)
+        marked->setModified(wasModified);
 }
 
 void WidgetUtils::setLookupIndex(QComboBox* combo, int val)

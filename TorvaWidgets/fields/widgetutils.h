@@ -22,7 +22,9 @@ public:
     WidgetUtils();
 
     // Refills the combo from the map in ascending id order and selects the
-    // item that shows the text shown before, if any.
+    // item that shows the text shown before, if any; an editable combo keeps
+    // showing that text either way. A combo that keeps a modified mark keeps
+    // the one it had: a refill is no change the user made.
     static void fillLookup(QComboBox* field, const QMap<int, QString>& val);
     // No current item when no item carries the id.
     static void setLookupIndex(QComboBox* combo, int val);

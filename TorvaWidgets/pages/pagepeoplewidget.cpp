@@ -1,6 +1,8 @@
 #include "pages/pagepeoplewidget.h"
 #include "ui_pagepeoplewidget.h"
 
+#include "fields/widgetutils.h"
+
 PagePeopleWidget::PagePeopleWidget(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::PagePeopleWidget)
@@ -43,10 +45,7 @@ bool PagePeopleWidget::isBusinessVisible() const
 
 void PagePeopleWidget::setDocTypeList(const QMap<int, QString>& list)
 {
-    ui->docType->clear();
-    for (auto it = list.constBegin(); it != list.constEnd(); ++it)
-        ui->docType->addItem(it.value(), QVariant(it.key()));
-    ui->docType->setCurrentIndex(-1);
+    WidgetUtils::fillLookup(ui->docType, list);
 }
 
 #define KELMORA_TEXT_FIELD(setter, getter, field)                                                  \

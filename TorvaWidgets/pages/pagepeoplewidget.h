@@ -31,7 +31,8 @@ public:
     void setBusinessVisible(bool visible);
     bool isBusinessVisible() const;
 
-    // Ids in ascending order; afterwards no type is chosen.
+    // Ids in ascending order; the kind shown before stays shown (and chosen
+    // when listed), and the new list is no change of the page.
     void setDocTypeList(const QMap<int, QString>& list);
 
     void setFirstName(const QString& value);

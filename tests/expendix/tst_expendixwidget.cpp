@@ -77,6 +77,7 @@ private slots:
     void staleFieldsNotCarriedOver_data();
     void staleFieldsNotCarriedOver();
     void tireHistoryShared();
+    void catalogReloadKeepsTheMarks();
 
 private:
     QTemporaryDir dir;
@@ -738,6 +739,25 @@ void TestExpendixWidget::tireHistoryShared()
     QVERIFY(offered("tireModel", typed));
     QVERIFY(offered("tireAnalog", typed));
     QVERIFY(!offered("tireWidth", typed));
+}
+
+// The catalogs loaded again fill the lists again: no change of an untouched
+// page, and a choice the user made still counts.
+void TestExpendixWidget::catalogReloadKeepsTheMarks()
+{
+    ExpendixPage page;
+    page.widget->fillInputFields();
+    QVERIFY(!page.widget->isModifiedInputFields());
+    QVERIFY(QMetaObject::invokeMethod(page.widget, "on_someCatalog_loaded"));
+    QVERIFY2(!page.widget->isModifiedInputFields(), "a reload of an untouched page");
+
+    page.find<QAbstractButton>("approachByChilton")->click();
+    QVERIFY(QMetaObject::invokeMethod(page.widget, "then_evaluation_saved"));
+    page.choose("chiltonVehicleType", QStringLiteral("Грузовой"));
+    QVERIFY(page.widget->isModifiedInputFields());
+    QVERIFY(QMetaObject::invokeMethod(page.widget, "on_someCatalog_loaded"));
+    QCOMPARE(page.list("chiltonVehicleType")->currentText(), QStringLiteral("Грузовой"));
+    QVERIFY2(page.widget->isModifiedInputFields(), "the user's choice after a reload");
 }
 
 QTEST_MAIN(TestExpendixWidget)

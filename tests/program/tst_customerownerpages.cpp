@@ -68,6 +68,8 @@ private slots:
     void entrepreneurOwnerIsEditedThroughItsPersonPart();
     void reasonFieldsFollowTheReason();
     void fillKeepsTheStoredBankAndALeftBicLooksUp();
+    void typedDocumentKindSurvivesCatalogReloads_data();
+    void typedDocumentKindSurvivesCatalogReloads();
 
 private:
     // Fills the pages from records of the given kinds.
@@ -88,6 +90,9 @@ void TestCustomerOwnerPages::initTestCase()
     QVERIFY(CatalogFixture::exec(
         QStringLiteral("insert into bank (bic,raccount,name) values ('%1','%2','%3')")
             .arg(sberBic, sberRAccount, sberName)));
+    QVERIFY(CatalogFixture::execAll(
+        { QStringLiteral("insert into peopleidentdoc (name) values ('Паспорт гражданина РФ')"),
+            QStringLiteral("insert into peopleidentdoc (name) values ('Военный билет')") }));
     QVERIFY(dir.isValid());
     file = dir.filePath(QStringLiteral("parties.kmd"));
     w.reset(new EvaluationWindow(fills, reads, { "isModifiedCustomer", "isModifiedOwner" }));
@@ -484,6 +489,54 @@ void TestCustomerOwnerPages::fillKeepsTheStoredBankAndALeftBicLooksUp()
     type(bic, sberBic);
     QCOMPARE(bank->text(), sberName);
     QCOMPARE(raccount->text(), sberRAccount);
+}
+
+// A catalog reload (the start window's update, a vehicle model import) fills
+// the document-kind lists again: what the user typed there stays, is saved,
+// and still counts as a change.
+void TestCustomerOwnerPages::typedDocumentKindSurvivesCatalogReloads_data()
+{
+    QTest::addColumn<int>("customerKind");
+    QTest::addColumn<int>("ownerKind");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reload");
+    QTest::addColumn<QString>("tag");
+
+    const int P = PEOPLE, B = BUSINESSMAN;
+    const QString passport = QStringLiteral("Паспорт гражданина РФ");
+    const QString other = QStringLiteral("Вид на жительство");
+    const char* const update = "on_someCatalogs_imported";
+    const char* const import = "on_vehicleCatalog_imported";
+    auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+    row("customer person, catalog update") << P << P << "customerPeople/docType" << passport << update << "ДОКУМЕНТ_ЗАКАЗЧИКА_ФЛ";
+    row("customer person, model import") << P << P << "customerPeople/docType" << passport << import << "ДОКУМЕНТ_ЗАКАЗЧИКА_ФЛ";
+    row("customer person, kind not listed") << P << P << "customerPeople/docType" << other << update << "ДОКУМЕНТ_ЗАКАЗЧИКА_ФЛ";
+    row("customer entrepreneur, catalog update") << B << P << "customerBusinessman/docType" << passport << update << "ДОКУМЕНТ_ЗАКАЗЧИКА_ИП";
+    row("customer entrepreneur, model import") << B << P << "customerBusinessman/docType" << other << import << "ДОКУМЕНТ_ЗАКАЗЧИКА_ИП";
+    row("owner person, catalog update") << P << P << "ownerPeople/docType" << passport << update << "ДОКУМЕНТ_СОБСТВЕННИКА_ФЛ";
+    row("owner person, model import") << P << P << "ownerPeople/docType" << other << import << "ДОКУМЕНТ_СОБСТВЕННИКА_ФЛ";
+    row("owner entrepreneur, catalog update") << P << B << "ownerPeople/docType" << passport << update << "ДОКУМЕНТ_СОБСТВЕННИКА_ИП";
+}
+
+void TestCustomerOwnerPages::typedDocumentKindSurvivesCatalogReloads()
+{
+    QFETCH(int, customerKind);
+    QFETCH(int, ownerKind);
+    QFETCH(QString, widget);
+    QFETCH(QString, typed);
+    QFETCH(QString, reload);
+    QFETCH(QString, tag);
+
+    fillWith(customertype_t(customerKind), customertype_t(ownerKind));
+    QWidget* target = field(widget);
+    QVERIFY(target);
+    w->showPageOf(target);
+    type(target, typed);
+    QVERIFY(w->call(reload.toLatin1().constData()));
+    QCOMPARE(shown(target), typed);
+    QVERIFY2(w->isModified(), "the typed kind still counts for the save prompt");
+    QCOMPARE(w->save(file).value(tag, QStringLiteral("<absent>")), typed);
 }
 
 QTEST_MAIN(TestCustomerOwnerPages)

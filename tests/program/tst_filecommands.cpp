@@ -8,6 +8,7 @@
 #include "evaluation/photogallery.h"
 #include "evaluation/torvane.h"
 #include "settings/config.h"
+#include "catalog/catalogupdater.h"
 
 #include <fakeapproach.h>
 #include <popupanswerer.h>
@@ -127,6 +128,8 @@ private slots:
     void saveClearsMarks();
     void recentEntryAsksFirst_data();
     void recentEntryAsksFirst();
+    void catalogReloadsAreNoChange_data();
+    void catalogReloadsAreNoChange();
 
 private:
     QString path(const QString& name) const { return fixture->path(name); }
@@ -738,6 +741,62 @@ void TestFileCommands::recentEntryAsksFirst()
     QCOMPARE(shownNumber(), loads ? QStringLiteral("r") : QString());
     QCOMPARE(title(), loads ? QStringLiteral("Kelmora: recent.kmd") : QStringLiteral("Kelmora"));
     QVERIFY(start->isHidden());
+}
+
+// The catalogs are loaded again after the start-up update, the start window's
+// update and a model import; the lists filled again are no change of the
+// evaluation, what the user typed still is.
+void TestFileCommands::catalogReloadsAreNoChange_data()
+{
+    QTest::addColumn<QStringList>("reloads");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("prompts");
+
+    const QString update = QStringLiteral("update");
+    const QString import = QStringLiteral("import");
+    const QString kind = QStringLiteral("Паспорт гражданина РФ");
+    QTest::newRow("start-up, New") << QStringList() << "" << "actionNew" << 0;
+    QTest::newRow("start-up update, New") << QStringList { update } << "" << "actionNew" << 0;
+    QTest::newRow("start-up update, Open") << QStringList { update } << "" << "actionLoad" << 0;
+    QTest::newRow("start-up update, close") << QStringList { update } << "" << "close" << 0;
+    QTest::newRow("model import, Open") << QStringList { import } << "" << "actionLoad" << 0;
+    QTest::newRow("update and import, close") << QStringList { update, import } << "" << "close" << 0;
+    QTest::newRow("kind typed, update, New") << QStringList { update } << kind << "actionNew" << 1;
+    QTest::newRow("kind typed, update and import, close")
+        << QStringList { update, import } << kind << "close" << 1;
+}
+
+void TestFileCommands::catalogReloadsAreNoChange()
+{
+    QFETCH(QStringList, reloads);
+    QFETCH(QString, typed);
+    QFETCH(QString, command);
+    QFETCH(int, prompts);
+
+    QVERIFY(WidgetTesting::showActive(*window));
+    if (!typed.isEmpty()) {
+        QCOMPARE(fixture->openPage(0, 1), QStringLiteral("pageCustomer"));
+        QWidget* page = window->findChild<QWidget*>(QStringLiteral("customerPeople"));
+        UserActions::enter(page->findChild<QWidget*>(QStringLiteral("docType")), typed);
+    }
+    CatalogUpdater* updater = window->findChild<CatalogUpdater*>();
+    QVERIFY(updater);
+    for (const QString& reload : reloads) {
+        if (reload == QLatin1String("update"))
+            emit updater->update_done();
+        else
+            QVERIFY(invoke("on_vehicleCatalog_imported"));
+    }
+
+    PopupAnswerer answerer("QMessageBox", choose(QStringLiteral("Abort")));
+    if (command == QLatin1String("close"))
+        window->close();
+    else
+        action(command.toLatin1().constData())->trigger();
+    QCOMPARE(answerer.count(), prompts);
+    if (prompts > 0)
+        QCOMPARE(answerer.texts, QStringList { "Would you like to save them?" });
 }
 
 QTEST_MAIN(TestFileCommands)

@@ -369,6 +369,16 @@ void TestPartyPages::peopleDocTypes()
     QCOMPARE(page.getDocType(type), QStringLiteral("Удостоверение беженца"));
     QCOMPARE(docType->count(), 3);
 
+    // A list filled again keeps the kind shown, listed or not.
+    page.setDocTypeList({ { 5, QStringLiteral("Паспорт") } });
+    QCOMPARE(page.getDocType(type), QStringLiteral("Удостоверение беженца"));
+    QCOMPARE(docType->currentIndex(), -1);
+    page.setDocType(QStringLiteral("Паспорт"));
+    page.setDocTypeList({ { 1, QStringLiteral("Паспорт") }, { 2, QStringLiteral("Военный билет") },
+        { 3, QStringLiteral("Загранпаспорт") } });
+    QCOMPARE(page.getDocType(type), QStringLiteral("Паспорт"));
+    QCOMPARE(docType->currentData().toInt(), 1);
+
     // Series and number are free text whatever the type.
     page.setDocType(QStringLiteral("Паспорт"));
     page.setDocSerial(QStringLiteral(" 45 07 "));
@@ -385,8 +395,7 @@ void TestPartyPages::peopleModifiedByCodeAndUser()
     QVERIFY(!page.isModified());
 
     page.setDocTypeList({ { 1, QStringLiteral("Паспорт") } });
-    QVERIFY2(page.isModified(), "the type list changed the combo");
-    page.clearModified();
+    QVERIFY2(!page.isModified(), "a new type list is no change");
     page.setDocDate(QDate(2010, 3, 3));
     page.setOGRNDate(QDate());
     page.setLastName(QStringLiteral("Иванов"));
