@@ -7,6 +7,7 @@
 
 #include "settings/config.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@ PropertiesWindow::PropertiesWindow(MainWindow* parent)
         if (w) {
             w->setParent(ui->pageExpendix);
             ui->pageExpendixLayout->addWidget(w, 0);
+            w->installEventFilter(this);
         }
     }
     ui->toolBox->setCurrentWidget(ui->pageGeneral);
@@ -55,6 +57,20 @@ void PropertiesWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!event->spontaneous())
         fillFields();
+}
+
+bool PropertiesWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == w && event->type() == QEvent::KeyPress) {
+        const QKeyEvent* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (enter && modifiers == Qt::NoModifier) {
+            ui->buttonSave->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PropertiesWindow::on_buttonSave_clicked()

@@ -28,6 +28,9 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter in a field of the plug-in's page is Save too: the page is a
+    // dialog of its own, which would keep the key.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void on_buttonSave_clicked();

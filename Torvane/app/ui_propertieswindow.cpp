@@ -74,6 +74,7 @@ void Ui_PropertiesWindow::setupUi(QDialog* dialog)
     horizontalLayout_2 = named(new QHBoxLayout(), "horizontalLayout_2");
     pathDocument = named(new QLineEdit(groupBox_3), "pathDocument");
     buttonPathDocument = named(new QPushButton(groupBox_3), "buttonPathDocument");
+    buttonPathDocument->setAutoDefault(false);
     horizontalLayout_2->addWidget(pathDocument, 1);
     horizontalLayout_2->addWidget(buttonPathDocument);
     formLayout_2->addRow(label_5, horizontalLayout_2);
@@ -81,6 +82,7 @@ void Ui_PropertiesWindow::setupUi(QDialog* dialog)
     horizontalLayout_3 = named(new QHBoxLayout(), "horizontalLayout_3");
     pathEvaluation = named(new QLineEdit(groupBox_3), "pathEvaluation");
     buttonPathEvaluation = named(new QPushButton(groupBox_3), "buttonPathEvaluation");
+    buttonPathEvaluation->setAutoDefault(false);
     horizontalLayout_3->addWidget(pathEvaluation, 1);
     horizontalLayout_3->addWidget(buttonPathEvaluation);
     formLayout_2->addRow(label_6, horizontalLayout_3);
@@ -101,6 +103,7 @@ void Ui_PropertiesWindow::setupUi(QDialog* dialog)
 
     horizontalLayout = named(new QHBoxLayout(), "horizontalLayout");
     buttonSave = named(new QPushButton(dialog), "buttonSave");
+    buttonSave->setDefault(true);
     buttonCancel = named(new QPushButton(dialog), "buttonCancel");
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addWidget(buttonSave);

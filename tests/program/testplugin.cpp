@@ -15,9 +15,11 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #ifndef TEST_PLUGIN_NAME
 #error "TEST_PLUGIN_NAME names the plug-in"
@@ -56,6 +58,12 @@ class TestConfigPage : public QDialog {
     Q_OBJECT
 
 public:
+    TestConfigPage()
+    {
+        QLineEdit* setting = new QLineEdit(this);
+        setting->setObjectName(QStringLiteral("testSetting"));
+        (new QVBoxLayout(this))->addWidget(setting);
+    }
     void accept() override
     {
         QString city;

@@ -7,6 +7,7 @@
 
 #include <catalogfixture.h>
 #include <recordingappender.h>
+#include <widgettesting.h>
 
 #include <TorvaLog/logger.h>
 
@@ -70,6 +71,8 @@ private slots:
     void withoutParentOnlyTheFirstPageActs();
     void folderButtonsTakeTheChosenFolder_data();
     void folderButtonsTakeTheChosenFolder();
+    void enterInAnyFieldSaves_data();
+    void enterInAnyFieldSaves();
 
 private:
     // The options dialog as the main window's Options command opens it.
@@ -363,6 +366,54 @@ void TestPropertiesWindow::folderButtonsTakeTheChosenFolder()
         Config::getInstance().getDocumentDir(stored), QStringLiteral("/home/appraiser/Документы"));
     QCOMPARE(
         Config::getInstance().getEvaluationDir(stored), QStringLiteral("/home/appraiser/Оценки"));
+}
+
+// Enter in a field is Save, whichever field has the focus: never a folder
+// chooser, also in the plug-in's page.
+void TestPropertiesWindow::enterInAnyFieldSaves_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("city, Return") << "pageGeneral" << "cityName" << int(Qt::Key_Return);
+    QTest::newRow("city, Enter") << "pageGeneral" << "cityName" << int(Qt::Key_Enter);
+    QTest::newRow("days") << "pageGeneral" << "evalDays" << int(Qt::Key_Return);
+    QTest::newRow("documents folder") << "pageGeneral" << "pathDocument" << int(Qt::Key_Return);
+    QTest::newRow("evaluations folder") << "pageGeneral" << "pathEvaluation" << int(Qt::Key_Return);
+    QTest::newRow("plug-in page") << "pageExpendix" << "testSetting" << int(Qt::Key_Return);
+}
+
+void TestPropertiesWindow::enterInAnyFieldSaves()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, field);
+    QFETCH(int, key);
+
+    ProgramFixture program("both");
+    PropertiesWindow* dialog = openOptions(program);
+    QVERIFY(WidgetTesting::showActive(*dialog));
+    int choosers = 0;
+    FileDialogs::setExistingDirectoryAnswer(
+        [&](QWidget*, const QString&, const QString&, const QString&) {
+            ++choosers;
+            return QStringLiteral("/srv/chosen");
+        });
+    retype(*dialog, "cityName", QStringLiteral("Орёл"));
+    ::field<QToolBox>(*dialog, "toolBox")->setCurrentWidget(::field<QWidget>(*dialog, qPrintable(page)));
+    QWidget* target = ::field<QWidget>(*dialog, qPrintable(field));
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    FileDialogs::setExistingDirectoryAnswer({});
+
+    QCOMPARE(choosers, 0);
+    QVERIFY(dialog->isHidden());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(stored("evaluation/City").toString(), QStringLiteral("Орёл"));
+    QCOMPARE(stored("app/documentsDir").toString(), QStringLiteral("/home/appraiser/Документы"));
+    QCOMPARE(pageCalls().size(), 1);
+    QVERIFY(pageCalls().first().startsWith(QStringLiteral("accept")));
 }
 
 QTEST_MAIN(TestPropertiesWindow)
