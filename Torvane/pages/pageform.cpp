@@ -16,6 +16,17 @@ namespace {
         return page->objectName() + QStringLiteral("Scroll");
     }
 
+    // The last of the field's own widgets in the focus chain, which follow
+    // it there; the field itself when it has none.
+    QWidget* lastInChain(QWidget* field)
+    {
+        QWidget* last = field;
+        for (QWidget* next = field->nextInFocusChain(); next != field && field->isAncestorOf(next);
+             next = next->nextInFocusChain())
+            last = next;
+        return last;
+    }
+
 } // namespace
 
 QVBoxLayout* scrolled(QWidget* page)
@@ -64,6 +75,16 @@ QFrame* line(QWidget* page, QVBoxLayout* layout, const char* objectName)
     frame->setFrameShadow(QFrame::Sunken);
     layout->addWidget(frame);
     return frame;
+}
+
+void tabOrder(std::initializer_list<QWidget*> fields)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* field : fields) {
+        if (previous)
+            QWidget::setTabOrder(lastInChain(previous), field);
+        previous = field;
+    }
 }
 
 } // namespace PageForm

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QFrame;
 class QLabel;
 class QVBoxLayout;
@@ -20,5 +22,8 @@ QVBoxLayout* layout(QWidget* page);
 QLabel* title(QWidget* page, QVBoxLayout* layout, const char* objectName, const QString& text);
 // The horizontal line under the title, added to the layout.
 QFrame* line(QWidget* page, QVBoxLayout* layout, const char* objectName);
+// Tab moves through the fields in the order given; a composite editor among
+// them keeps its own fields, in their own order, before the next field.
+void tabOrder(std::initializer_list<QWidget*> fields);
 
 } // namespace PageForm

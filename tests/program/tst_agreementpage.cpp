@@ -83,6 +83,8 @@ private slots:
     void todayButtonKeepsTheRange();
     void standardWordingsGoIntoTheAssumptions();
     void fillKeepsTheStoredBankOfTheGuaranty();
+    void tabReachesEveryField_data();
+    void tabReachesEveryField();
 
 private:
     std::unique_ptr<EvaluationWindow> w;
@@ -542,6 +544,41 @@ void TestAgreementPage::fillKeepsTheStoredBankOfTheGuaranty()
     // A BIC the user enters is looked up.
     type(bic, sberBic);
     QCOMPARE(bank->text(), sberName);
+}
+
+// Tab from the agreement number passes every field of the page once, the
+// guaranty's own fields where they can be edited and the deadline right after
+// the valuation date.
+void TestAgreementPage::tabReachesEveryField_data()
+{
+    QTest::addColumn<bool>("guaranty");
+    QTest::addColumn<QStringList>("fields");
+
+    const QStringList agreement { "agreeNumber", "agreeDate", "agreeAmount", "agreeLocation" };
+    const QStringList job { "guarantyAdditionalResponsibility", "evaluationGoal", "evaluationUsage",
+        "evaluationResultLimits", "evaluationDate", "evaluationFinish",
+        "evaluationEstimationAndLimits" };
+    // The guaranty editor keeps the focus itself while its fields are off.
+    QTest::newRow("no guaranty") << false << agreement + QStringList { "bankGuaranty" } + job;
+    QTest::newRow("guaranty taken into account")
+        << true
+        << agreement
+            + QStringList { "guarantyNumber", "guarantyDate", "guarantyBIC", "guarantyBankName",
+                  "guarantyLimit" }
+            + job;
+}
+
+void TestAgreementPage::tabReachesEveryField()
+{
+    QFETCH(bool, guaranty);
+    QFETCH(QStringList, fields);
+
+    if (guaranty)
+        click(w->find<QWidget>(QStringLiteral("guarantyAdditionalResponsibility")));
+    QWidget* number = w->find<QWidget>(QStringLiteral("agreeNumber"));
+    w->showPageOf(number);
+    number->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(WidgetTesting::tabChain(fields.size() - 1), fields);
 }
 
 QTEST_MAIN(TestAgreementPage)

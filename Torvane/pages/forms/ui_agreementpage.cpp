@@ -124,13 +124,7 @@ void Ui_AgreementPage::setupUi(QWidget* page)
     layout->addWidget(groupBox_2);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    QWidget::setTabOrder(agreeNumber, agreeDate);
-    QWidget::setTabOrder(agreeDate, agreeAmount);
-    QWidget::setTabOrder(agreeAmount, agreeLocation);
-    QWidget::setTabOrder(agreeLocation, bankGuaranty);
-    QWidget::setTabOrder(bankGuaranty, evaluationGoal);
-    QWidget::setTabOrder(evaluationGoal, evaluationUsage);
-    QWidget::setTabOrder(evaluationUsage, evaluationResultLimits);
-    QWidget::setTabOrder(evaluationResultLimits, evaluationDate);
-    QWidget::setTabOrder(evaluationDate, evaluationEstimationAndLimits);
+    PageForm::tabOrder({ agreeNumber, agreeDate, agreeAmount, agreeLocation, bankGuaranty,
+        evaluationGoal, evaluationUsage, evaluationResultLimits, evaluationDate, evaluationFinish,
+        evaluationEstimationAndLimits });
 }
