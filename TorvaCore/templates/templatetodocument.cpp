@@ -314,17 +314,12 @@ QString& TemplateToDocument::getTag(QString& tag, QString& val, tagflag_t flags)
             val = QString();
         return val;
     }
-    return escapeValue(val);
+    return toPartText(val);
 }
 
 QString& TemplateToDocument::toPartText(QString& val)
 {
     return val;
-}
-
-QString& TemplateToDocument::escapeValue(QString& val)
-{
-    return toPartText(TagUtils::toXmlValue(val));
 }
 
 bool TemplateToDocument::filtering(QIODevice& src, QIODevice& dest)
@@ -378,10 +373,10 @@ void TemplateToDocument::expandMetaTags(QString& buf, int depth)
             const tagsource_t source = findTag(name, value, NONE);
             QString replacement;
             if (source == EVALUATION) {
-                replacement = valueReference(escapeValue(value));
+                replacement = valueReference(toPartText(value));
             } else if (source == METACATALOG) {
                 if (depth < maxMetaDepth) {
-                    replacement = escapeValue(value);
+                    replacement = toPartText(value);
                     protectReferences(replacement);
                     replaceCondTags(replacement);
                     replaceTags(replacement, -1);

@@ -40,8 +40,9 @@ public:
     QString getOutputFile() const;
     bool isMaking();
 
-    // The value of a report tag, escaped for XML: the evaluation's first, the
-    // meta-tag list's second, a null string when neither knows the name.
+    // The value of a report tag as it stands in the document's text parts
+    // (toPartText): the evaluation's first, the meta-tag list's second, a null
+    // string when neither knows the name.
     virtual QString& getTag(QString& tag, QString& val, tagflag_t flags);
 
     ErrorInfo err;
@@ -86,12 +87,13 @@ protected:
     virtual QRegExp paragraphRegExp() = 0;
     virtual QRegExp pictureRegExp() = 0;
 
-    // The value of a tag, not yet escaped, and who knew it.
+    // The value of a tag as its source gives it, and who knew it.
     virtual tagsource_t findTag(const QString& tag, QString& val, tagflag_t flags);
 
-    // An escaped value as it may stand in the document's text parts. Text
-    // documents take any character; a converter whose parts are XML drops
-    // what XML does not allow.
+    // A value as it stands in the document's text parts. A text document
+    // takes it as it is; a converter whose parts are XML escapes it, so that
+    // in a meta value the tags written with "<" and ">" meet that converter's
+    // brackets as in a text template they meet the plain ones.
     virtual QString& toPartText(QString& val);
 
     // False only when the destination refused the bytes.
@@ -122,7 +124,6 @@ protected:
 
 private:
     void expandMetaTags(QString& buf, int depth);
-    QString& escapeValue(QString& val);
     QString valueReference(const QString& val);
     // Puts every character of `text` that a value reference begins with into
     // a reference of its own, so that text standing in the template or in a

@@ -1,5 +1,7 @@
 #include "templatetozipdocument.h"
 
+#include "base/tagutils.h"
+
 #include <TorvaLog/logger.h>
 
 #include <QBuffer>
@@ -34,6 +36,11 @@ bool TemplateToZipDocument::make_from_buffer(QBuffer& buf, QString& dest)
 {
     QuaZip tpl(&buf);
     return writeDocument(tpl, dest);
+}
+
+QString& TemplateToZipDocument::toPartText(QString& val)
+{
+    return TagUtils::toXmlValue(val);
 }
 
 bool TemplateToZipDocument::writeDocument(QuaZip& tpl, const QString& dest)

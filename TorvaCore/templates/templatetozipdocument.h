@@ -21,6 +21,8 @@ public:
 protected:
     bool make_from_disk(QString src, QString dest) override;
     bool make_from_buffer(QBuffer& buf, QString& dest) override;
+    // The parts of a package are XML: a value is escaped for it.
+    QString& toPartText(QString& val) override;
 
     virtual void beforeCopy(QuaZip& tpl) = 0;
     virtual void afterCopy(QuaZip& doc) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tagutils.h"
 #include "templates/templatetotxt.h"
 
 #include <QBuffer>
@@ -11,8 +12,8 @@
 
 // A text converter whose tags are answered from two tables instead of an
 // evaluation and a downloaded meta-tag list. With `xml` set it reads tags in
-// the escaped brackets of an XML document part, where escaped values could
-// otherwise be read again as tags.
+// the escaped brackets of an XML document part and escapes values for XML, as
+// a DOCX converter does; escaped values could then be read again as tags.
 class FakeConverter : public TemplateToTxt
 {
 public:
@@ -66,6 +67,10 @@ protected:
         }
         val = QString();
         return NOSOURCE;
+    }
+    QString& toPartText(QString& val) override
+    {
+        return xml ? TagUtils::toXmlValue(val) : TemplateToTxt::toPartText(val);
     }
     QString leftTagBracket() override
     {

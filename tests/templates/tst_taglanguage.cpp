@@ -103,8 +103,10 @@ void TestTagLanguage::fill_data()
     QTest::newRow("known empty value") << TEXT << "a<#X#>b" << QStringList { "X=" } << none << "ab";
     QTest::newRow("catalog answers what the evaluation does not")
         << TEXT << "<#X#>-<#Y#>" << QStringList { "X=1" } << QStringList { "X=2", "Y=3" } << "1-3";
-    QTest::newRow("value escaped in a text document")
-        << TEXT << "<#X#>" << QStringList { "X=A & \"B\" <c> 'd'" } << none
+    QTest::newRow("value as it is in a text document")
+        << TEXT << "<#X#>" << QStringList { "X=A & \"B\" <c> 'd'" } << none << "A & \"B\" <c> 'd'";
+    QTest::newRow("value escaped in an xml part")
+        << XML << "&lt;#X#&gt;" << QStringList { "X=A & \"B\" <c> 'd'" } << none
         << "A &amp; &quot;B&quot; &lt;c&gt; &apos;d&apos;";
     QTest::newRow("bang flag makes no tag") << TEXT << "<#X#!#>" << QStringList { "X=1" } << none
                                             << "<#X#!#>";
@@ -157,9 +159,13 @@ void TestTagLanguage::fill_data()
     QTest::newRow("meta value with tags in an xml part")
         << XML << "[&lt;%ШАПКА%&gt;]" << QStringList { "A=5" }
         << QStringList { "ШАПКА=<?A?>A=<#A#><?>" } << "[A=5]";
-    QTest::newRow("meta value tags stay text in a text template")
-        << TEXT << "<%ШАПКА%>" << QStringList { "A=5" } << QStringList { "ШАПКА=<#A#>" }
-        << "&lt;#A#&gt;";
+    QTest::newRow("meta value with tags in a text template")
+        << TEXT << "[<%ШАПКА%>]" << QStringList { "A=5" } << QStringList { "ШАПКА=<?A?>A=<#A#><?>" }
+        << "[A=5]";
+    QTest::newRow("meta value as it is in a text template")
+        << TEXT << "<%ШАПКА%>" << none << QStringList { "ШАПКА=\"Р&К\" <x>" } << "\"Р&К\" <x>";
+    QTest::newRow("meta value bringing in a meta tag in a text template")
+        << TEXT << "<%M1%>" << none << QStringList { "M1=a<%M2%>c", "M2=b" } << "abc";
     QTest::newRow("unknown meta tag is removed") << TEXT << "x<%Z%>y" << none << none << "xy";
     QTest::newRow("meta value bringing in a meta tag")
         << XML << "&lt;%M1%&gt;" << none << QStringList { "M1=a<%M2%>c", "M2=b" } << "abc";
@@ -185,9 +191,16 @@ void TestTagLanguage::fill_data()
         << XML << "<w:tr><w:t>&lt;#НОМЕР_СТРОКИ#&gt;&lt;#A#&gt;</w:t></w:tr>"
         << QStringList { "A_0=<#B#>", "B=secret" } << none
         << "<w:tr><w:t>1&lt;#B#&gt;</w:t></w:tr>";
+    QTest::newRow("value holding a value tag in a text document")
+        << TEXT << "<#A#>" << QStringList { "A=<#B#>", "B=secret" } << none << "<#B#>";
+    QTest::newRow("value holding a meta tag in a text document")
+        << TEXT << "<#A#>" << QStringList { "A=<%M%>" } << QStringList { "M=zzz" } << "<%M%>";
+    QTest::newRow("value inside a meta value in a text document")
+        << TEXT << "<%M%>" << QStringList { "A=<?B?>x<?/B?>", "B=1" } << QStringList { "M=<#A#>" }
+        << "<?B?>x<?/B?>";
     QTest::newRow("value holding a repeated block")
         << TEXT << "<#A#>" << QStringList { "A=<table><#НОМЕР_СТРОКИ#></table>" } << none
-        << "&lt;table&gt;&lt;#НОМЕР_СТРОКИ#&gt;&lt;/table&gt;";
+        << "<table><#НОМЕР_СТРОКИ#></table>";
     QTest::newRow("value holding the reference form")
         << TEXT << "<#A#><#B#>" << QStringList { QString("A=") + QChar(0xFDD0) + "1" + QChar(0xFDD1), "B=b" }
         << none << QString(QChar(0xFDD0)) + "1" + QChar(0xFDD1) + "b";

@@ -1,5 +1,9 @@
+#include "evaluation/agreement.h"
 #include "evaluation/evaluationtagstorage.h"
 #include "evaluation/torvane.h"
+#include "records/agreecustomer.h"
+#include "records/organization.h"
+#include "records/vehicle.h"
 #include "settings/config.h"
 #include "templates/docx/templatetodocx.h"
 #include "templates/templatetotxt.h"
@@ -20,6 +24,7 @@
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <TorvaLog/logger.h>
@@ -89,6 +94,21 @@ QByteArray zipOf(const QList<QPair<QString, QByteArray>>& entries)
     }
     zip.close();
     return buffer.data();
+}
+
+// The text a word processor shows of a document's main part: the text runs,
+// each paragraph ending with a line break.
+QString paragraphsOf(const QByteArray& part)
+{
+    QString text;
+    QXmlStreamReader reader(part);
+    while (reader.readNext() != QXmlStreamReader::Invalid && !reader.atEnd()) {
+        if (reader.isStartElement() && reader.qualifiedName() == QLatin1String("w:t"))
+            text += reader.readElementText();
+        else if (reader.isEndElement() && reader.qualifiedName() == QLatin1String("w:p"))
+            text += QLatin1Char('\n');
+    }
+    return reader.hasError() ? reader.errorString() : text;
 }
 
 QList<QPair<QString, QByteArray>> entriesOf(const QString& fileName)
@@ -180,6 +200,8 @@ private slots:
     void localTemplates_data();
     void localTemplates();
     void missingLocalTemplateKeepsEarlierDocument();
+    void valuesReadAsTyped_data();
+    void valuesReadAsTyped();
     void packageIsCopiedEntryByEntry();
     void brokenPackages_data();
     void brokenPackages();
@@ -235,7 +257,7 @@ void TestTemplateConversion::metaListIsFetchedOncePerConverter()
     QVERIFY(c.make(templateUrl("a.txt").toString(), doc("a.txt")));
     QVERIFY(waitDone(done));
     QCOMPARE(c.err.code(), ErrorInfo::NO_ERROR);
-    QCOMPARE(QString::fromUtf8(contentOf(doc("a.txt"))), QString("Отчёт: Рога &amp; Копыта"));
+    QCOMPARE(QString::fromUtf8(contentOf(doc("a.txt"))), QString("Отчёт: Рога & Копыта"));
 
     // The list is in memory now, so the whole conversion runs inside make().
     QUrlQuery own;
@@ -244,7 +266,7 @@ void TestTemplateConversion::metaListIsFetchedOncePerConverter()
     QCOMPARE(done.count(), 2);
     QVERIFY(!c.isMaking());
     QCOMPARE(c.getOutputFile(), doc("b.txt"));
-    QCOMPARE(QString::fromUtf8(contentOf(doc("b.txt"))), QString("Рога &amp; Копыта"));
+    QCOMPARE(QString::fromUtf8(contentOf(doc("b.txt"))), QString("Рога & Копыта"));
 
     TemplateToTxt other;
     QSignalSpy otherDone(&other, &TemplateToDocument::done);
@@ -304,7 +326,7 @@ void TestTemplateConversion::failedMetaListIsTriedAgain()
     c.make(templateUrl("a.txt").toString(), doc("again.txt"));
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, waitMs);
     QCOMPARE(c.err.code(), ErrorInfo::NO_ERROR);
-    QCOMPARE(QString::fromUtf8(contentOf(doc("again.txt"))), QString("Рога &amp; Копыта"));
+    QCOMPARE(QString::fromUtf8(contentOf(doc("again.txt"))), QString("Рога & Копыта"));
     QCOMPARE(server->requests().size(), 3);
     QCOMPARE(server->requests().at(1).path, metaPath);
 }
@@ -501,6 +523,71 @@ void TestTemplateConversion::missingLocalTemplateKeepsEarlierDocument()
     QCOMPARE(c.err.code(), ErrorInfo::FILE_READ_ERROR);
     QCOMPARE(c.err.message(), "Unable read from template " + missing);
     QCOMPARE(contentOf(dest), QByteArray("earlier"));
+}
+
+void TestTemplateConversion::valuesReadAsTyped_data()
+{
+    QTest::addColumn<bool>("docx");
+    QTest::newRow("text document") << false;
+    QTest::newRow("docx document") << true;
+}
+
+// A company name with quotes, an ampersand and angle brackets, and an
+// agreement number typed like a tag, in a text and in a DOCX template alike:
+// the document reads what was typed, and the tags of a meta value resolve.
+void TestTemplateConversion::valuesReadAsTyped()
+{
+    QFETCH(bool, docx);
+    server->addRoute(metaPath,
+        StubReply::ok("<%ФИРМА%> = Рога & Копыта\n"
+                      "<%СТОРОНЫ%> = Стороны: <#НАИМЕНОВАНИЕ_КОМПАНИИ_ЗАКАЗЧИКА_ЮЛ#> и <%ФИРМА%>"
+                      "<?НОМЕР_ДОГОВОРА?>, договор <#НОМЕР_ДОГОВОРА#><?>\n"));
+    const QStringList lines { "Заказчик: <#НАИМЕНОВАНИЕ_КОМПАНИИ_ЗАКАЗЧИКА_ЮЛ#>",
+        "Договор № <#НОМЕР_ДОГОВОРА#>; a & \"b\"", "Марка: <#МАРКА_ТС#>", "<%СТОРОНЫ%>" };
+    const QString expected = "Заказчик: ООО \"Р&К\" <x>\n"
+                             "Договор № <#МАРКА_ТС#>; a & \"b\"\n"
+                             "Марка: ЛАДА\n"
+                             "Стороны: ООО \"Р&К\" <x> и Рога & Копыта, договор <#МАРКА_ТС#>\n";
+
+    EvaluationTagStorage storage;
+    Torvane tv(storage);
+    tv.clear();
+    tv.getAgreement().setNumber("<#МАРКА_ТС#>");
+    tv.getAgreeCustomer().setType(ORG);
+    tv.getAgreeCustomer().getOrg().setName("ООО \"Р&К\" <x>");
+    tv.getVehicle().setBrand("ЛАДА");
+
+    const QString tpl = doc(docx ? "typed-template.docx" : "typed-template.txt");
+    const QString dest = doc(docx ? "typed.docx" : "typed.txt");
+    if (docx) {
+        DocxFixture fixture;
+        for (const QString& line : lines)
+            fixture.body += DocxFixture::paragraph(DocxFixture::run(line.toHtmlEscaped()));
+        QVERIFY(fixture.write(tpl));
+    } else {
+        QFile f(tpl);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write((lines.join('\n') + '\n').toUtf8());
+        f.close();
+    }
+
+    TemplateToDocx docxConverter;
+    TemplateToTxt txtConverter;
+    TemplateToDocument& c = docx ? static_cast<TemplateToDocument&>(docxConverter)
+                                 : static_cast<TemplateToDocument&>(txtConverter);
+    c.use(tv);
+    QSignalSpy done(&c, &TemplateToDocument::done);
+    c.make(tpl, dest);
+    QVERIFY(waitDone(done));
+    QCOMPARE(c.err.code(), ErrorInfo::NO_ERROR);
+    if (docx) {
+        DocxPackage document;
+        QVERIFY(document.open(dest));
+        QCOMPARE(document.firstMalformedPart(), QString());
+        QCOMPARE(paragraphsOf(document.entry("word/document.xml")), expected);
+    } else {
+        QCOMPARE(QString::fromUtf8(contentOf(dest)), expected);
+    }
 }
 
 void TestTemplateConversion::packageIsCopiedEntryByEntry()

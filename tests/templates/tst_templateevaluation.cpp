@@ -61,9 +61,9 @@ void TestTemplateEvaluation::fill_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("value typed by the appraiser, escaped and not read again")
-        << "<#НОМЕР_ДОГОВОРА#>" << "12/3 &amp; &lt;#X#&gt;";
-    QTest::newRow("lower-case name") << "<#номер_договора#>" << "12/3 &amp; &lt;#X#&gt;";
+    QTest::newRow("value typed by the appraiser, as it is and not read again")
+        << "<#НОМЕР_ДОГОВОРА#>" << "12/3 & <#X#>";
+    QTest::newRow("lower-case name") << "<#номер_договора#>" << "12/3 & <#X#>";
     QTest::newRow("flag") << "<#ДАТА_ЗАКЛЮЧЕНИЯ_ДОГОВОРА#Y#>" << "2024";
     QTest::newRow("conditional on an evaluation value")
         << "<?НОМЕР_ДОГОВОРА?>есть<?><?НЕТ_ТАКОГО?>нет<?>" << "есть";

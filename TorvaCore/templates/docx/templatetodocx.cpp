@@ -83,7 +83,7 @@ bool TemplateToDocx::replaceTags(QString& buf, int row)
 
 QString& TemplateToDocx::toPartText(QString& val)
 {
-    return DocxParts::toXmlChars(val);
+    return DocxParts::toXmlChars(TemplateToZipDocument::toPartText(val));
 }
 
 bool TemplateToDocx::placeRowPhotos(QString& buf, int row)
