@@ -28,6 +28,11 @@ void TestFuzzRegressions::formerFindings_data()
     QTest::newRow("container, no bytes") << QByteArray(1, '\0');
     QTest::newRow("tag list, no bytes") << QByteArray(1, '\1');
     QTest::newRow("picture, no bytes") << QByteArray(1, '\2');
+    // Criteria weights whose sum passed the 32-bit range of the reconciliation.
+    QTest::newRow("crash-5a93bced91cfae16fc9da30e273c7c6a38ac4148")
+        << QByteArray("\1ТАБЛИЦА_КРИТЕРИЕВ_СТРОКА_0=Да\n"
+                      "ТАБЛИЦА_КРИТЕРИЕВ_ВЕС_ЗП_0=2000000000\n"
+                      "ТАБЛИЦА_КРИТЕРИЕВ_ВЕС_СП_0=200000000");
 }
 
 void TestFuzzRegressions::formerFindings()
