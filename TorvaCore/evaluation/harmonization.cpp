@@ -127,13 +127,17 @@ void Harmonization::delCriterion(int i)
 
 Real& Harmonization::getApproachWeight(evaluationapproach_t type, Real& retval) const
 {
-    int total = 0;
-    int own = 0;
+    // Each weight is any 32-bit integer, from the file or the table; their
+    // sums are kept in 64 bits, which only billions of rows could leave.
+    // Being whole numbers, a total that is not 0 is at least 1 in size, so
+    // the share stays finite however near the weights come to cancelling.
+    qint64 total = 0;
+    qint64 own = 0;
     for (evaluationapproach_t a : ApproachCatalog::getInstance()) {
         if (!TV().isApproach(a))
             continue;
         for (const Criterion* row : qAsConst(criterion)) {
-            int w = row->getWeight(a);
+            qint64 w = row->getWeight(a);
             if (w == -1)
                 w = 0;
             total += w;
@@ -203,6 +207,11 @@ Money& Harmonization::getCost(Money& retval) const
     retval.letNull();
     Money sum;
     sum.let(0LL);
+    // Near-cancelling weights make shares of any size, and the products with
+    // them can leave the 64-bit range of an amount in kopecks; so can their
+    // sum. Such a value cannot be stated and is null, as with a total of 0.
+    const double kopecksLimit = 9e18;
+    double kopecks = 0;
     bool any = false;
     for (evaluationapproach_t type : ApproachCatalog::getInstance()) {
         if (!TV().isApproach(type))
@@ -212,7 +221,14 @@ Money& Harmonization::getCost(Money& retval) const
         Money value;
         getApproachWeight(type, share);
         getExpendix(type, value);
-        sum += value * (share / Real(100));
+        const Real part = share / Real(100);
+        if (!value.isNull() && !part.isNull()) {
+            const double product = value.getRubles() * 100 * part.getVal();
+            kopecks += product;
+            if (!(qAbs(product) <= kopecksLimit && qAbs(kopecks) <= kopecksLimit))
+                return retval;
+        }
+        sum += value * part;
     }
     if (!any)
         return retval;

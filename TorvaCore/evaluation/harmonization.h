@@ -53,7 +53,8 @@ public:
     QString& getAssumptionParagraph(QString& retval, int n) const;
 
     // Null when no approach is registered, when a registered approach has no
-    // value, or when the weights add up to zero.
+    // value, when the weights add up to zero, or when near-cancelling weights
+    // take it beyond the range of an amount.
     Money& getCost(Money& retval) const;
 
     bool getTag(const QString& tag, QString& value, tagflag_t flags) const;

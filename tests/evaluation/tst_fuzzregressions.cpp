@@ -1,6 +1,8 @@
 #include "fuzzinput.h"
 
+#include "base/real.h"
 #include "evaluation/evaluationapproach.h"
+#include "evaluation/harmonization.h"
 
 #include <QtTest>
 
@@ -16,6 +18,8 @@ private slots:
     void formerFindings();
     void seedsReachBothApproaches_data();
     void seedsReachBothApproaches();
+    void seedsReachTheReconciliation_data();
+    void seedsReachTheReconciliation();
 };
 
 void TestFuzzRegressions::formerFindings_data()
@@ -28,6 +32,11 @@ void TestFuzzRegressions::formerFindings_data()
     QTest::newRow("container, no bytes") << QByteArray(1, '\0');
     QTest::newRow("tag list, no bytes") << QByteArray(1, '\1');
     QTest::newRow("picture, no bytes") << QByteArray(1, '\2');
+    // Criteria weights whose sum passed the 32-bit range of the reconciliation.
+    QTest::newRow("crash-5a93bced91cfae16fc9da30e273c7c6a38ac4148")
+        << QByteArray("\1ТАБЛИЦА_КРИТЕРИЕВ_СТРОКА_0=Да\n"
+                      "ТАБЛИЦА_КРИТЕРИЕВ_ВЕС_ЗП_0=2000000000\n"
+                      "ТАБЛИЦА_КРИТЕРИЕВ_ВЕС_СП_0=200000000");
 }
 
 void TestFuzzRegressions::formerFindings()
@@ -52,6 +61,7 @@ void TestFuzzRegressions::seedsReachBothApproaches_data()
     QTest::newRow("index method") << QStringLiteral("tag-list-both-approaches-index");
     QTest::newRow("sale method") << QStringLiteral("tag-list-both-approaches-sale");
     QTest::newRow("Chilton method") << QStringLiteral("tag-list-both-approaches-chilton");
+    QTest::newRow("criteria rows") << QStringLiteral("tag-list-both-approaches-criteria");
 }
 
 void TestFuzzRegressions::seedsReachBothApproaches()
@@ -72,6 +82,36 @@ void TestFuzzRegressions::seedsReachBothApproaches()
     // The product of the section's wear coefficients.
     QVERIFY(storage.getApproach(EXPENDIX).getTag(QStringLiteral("ЗП_К_СУМ"), value, 0));
     QCOMPARE(value, QStringLiteral("1.2"));
+}
+
+// The committed seeds that hold criteria rows: read as the fuzz target reads
+// them, the rows weight both approaches in the reconciliation.
+void TestFuzzRegressions::seedsReachTheReconciliation_data()
+{
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("costShare");
+
+    QTest::newRow("default criteria, both sections")
+        << QStringLiteral("tag-list-both-approaches-criteria") << 6 << 2800.0 / 60;
+    QTest::newRow("weights past the 32-bit range")
+        << QStringLiteral("tag-list-criteria-weights-past-32-bits") << 1 << 2000.0 / 22;
+}
+
+void TestFuzzRegressions::seedsReachTheReconciliation()
+{
+    QFETCH(QString, seed);
+    QFETCH(int, rows);
+    QFETCH(double, costShare);
+    QFile file(QStringLiteral(KELMORA_FUZZ_CORPUS "/") + seed);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    FuzzInput storage;
+    storage.read(file.readAll());
+    Harmonization& h = storage.getHarmonization();
+    QCOMPARE(h.countCriterion(), rows);
+    Real share;
+    QVERIFY(qAbs(h.getApproachWeight(EXPENDIX, share).getVal() - costShare) < 1e-9);
+    QVERIFY(qAbs(h.getApproachWeight(ANALOGIXARE, share).getVal() - (100 - costShare)) < 1e-9);
 }
 
 QTEST_MAIN(TestFuzzRegressions)

@@ -161,6 +161,21 @@ void TestHarmonization::sharesAndValue_data()
         << true << true << "1000" << "" << defaults << "46,7" << "53,3" << "";
     QTest::newRow("weights of an unregistered approach are not counted")
         << true << false << "1000" << "" << "1,9" << "100" << "0" << "1000";
+    // Weights take any 32-bit value, in the table as in the file; their sums do not.
+    QTest::newRow("weights adding up past the 32-bit range")
+        << true << true << "1000" << "2000" << "2000000000,200000000" << "90,9" << "9,1" << "1091";
+    QTest::newRow("the lowest weights in every row")
+        << true << true << "1000" << "2000" << "-2147483648,-2147483648;-2147483648,-2147483648" << "50" << "50"
+        << "1500";
+    // A total of 1 against parts of two thousand million: the shares are as
+    // large as the weights make them (the Russian locale groups their digits
+    // with no-break spaces), and so is the value while an amount can hold it.
+    QTest::newRow("near-cancelling weights")
+        << true << true << "1000" << "2000" << "2000000000,-1999999999" << "200\u00a0000\u00a0000\u00a0000"
+        << "-199\u00a0999\u00a0999\u00a0900" << "-1999999998000";
+    QTest::newRow("near-cancelling weights, a value beyond any amount")
+        << true << true << "50000000" << "60000000" << "2000000000,-1999999999" << "200\u00a0000\u00a0000\u00a0000"
+        << "-199\u00a0999\u00a0999\u00a0900" << "";
 }
 
 void TestHarmonization::sharesAndValue()

@@ -233,6 +233,13 @@ void TestHarmonizationPage::harmonizedCostRounding_data()
                              << QStringList { grouped("1 500,50"), grouped("2 000") };
     QTest::newRow("approach without a value") << "" << "2000" << "1" << "1" << "" << QStringList { "50", "50" }
                                               << QStringList { "", grouped("2 000") };
+    // Weights as large as the cells take: their sum passes the 32-bit range,
+    // or they all but cancel and the shares grow as large as the weights.
+    QTest::newRow("weights past the 32-bit range") << "101" << "100" << "2000000000" << "200000000" << "101"
+                                                   << QStringList { "90,9", "9,1" } << QStringList { "101", "100" };
+    QTest::newRow("near-cancelling weights")
+        << "101" << "100" << "2000000000" << "-1999999999" << grouped("2 000 000 100")
+        << QStringList { grouped("200 000 000 000"), grouped("-199 999 999 900") } << QStringList { "101", "100" };
 }
 
 void TestHarmonizationPage::harmonizedCostRounding()
