@@ -64,7 +64,7 @@ Reading readText(const QString& text, bool negative, bool wholeRubles)
             if (digits == 0 || afterGroup)
                 return r;
             afterGroup = true;
-        } else if (isDecimal(c, locale) && !wholeRubles) {
+        } else if (isDecimal(c, locale)) {
             break;
         } else {
             return r;
@@ -92,7 +92,7 @@ Reading readText(const QString& text, bool negative, bool wholeRubles)
     // Too many rubles for an amount, or for the int whole rubles are kept in.
     bool ok = false;
     if (wholeRubles) {
-        r.plain.toInt(&ok, 10);
+        r.plain.left(r.plain.indexOf(QLatin1Char('.'))).toInt(&ok, 10);
     } else {
         Money amount;
         Money::fromString(amount, r.plain, Money::SIMPLEDIGITAL, &ok);
@@ -126,15 +126,9 @@ int MoneyValidator::readRubles(const QString& text)
     const Reading r = readText(text, true, false);
     if (r.state != QValidator::Acceptable || r.plain.isEmpty())
         return -1;
-    const int point = r.plain.indexOf(QLatin1Char('.'));
-    if (point >= 0) {
-        for (const QChar c : r.plain.mid(point + 1)) {
-            if (c != QLatin1Char('0'))
-                return -1;
-        }
-    }
+    // The kopecks are dropped.
     bool ok = false;
-    const int rubles = r.plain.left(point).toInt(&ok, 10);
+    const int rubles = r.plain.left(r.plain.indexOf(QLatin1Char('.'))).toInt(&ok, 10);
     return ok ? rubles : -1;
 }
 

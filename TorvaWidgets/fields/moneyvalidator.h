@@ -12,8 +12,9 @@ class QLineEdit;
 // (the locale's, or a point or a comma where the locale does not group with
 // it) followed by at most two kopeck digits, and a leading minus sign where a
 // negative amount is meaningful. What the field shows is then what
-// NumberText::toMoney reads. A field of whole rubles takes no decimal
-// separator and no more rubles than an int holds; readRubles reads it.
+// NumberText::toMoney reads. A field of whole rubles takes the kopecks too,
+// so that they never join the rubles, but no more rubles than an int holds;
+// readRubles reads it as its whole rubles.
 class KELMORAW_EXPORT MoneyValidator : public QValidator {
     Q_OBJECT
 
@@ -25,9 +26,9 @@ public:
 
     // Installs a validator on the field, owned by it.
     static MoneyValidator* install(QLineEdit& field, Sign sign = Positive, Unit unit = Kopecks);
-    // The amount the text shows in whole rubles; -1 when the text is empty,
-    // is not an amount, has kopecks other than zero or more rubles than an
-    // int holds.
+    // The whole rubles of the amount the text shows, its kopecks dropped
+    // ("30 000 000,50" reads 30000000); -1 when the text is empty, is not an
+    // amount or has more rubles than an int holds.
     static int readRubles(const QString& text);
 
     State validate(QString& input, int& pos) const override;
