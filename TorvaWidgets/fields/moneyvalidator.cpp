@@ -52,17 +52,27 @@ Reading readText(const QString& text, bool negative, bool wholeRubles)
         r.plain += QLatin1Char('-');
         ++i;
     }
+    // The groups after the first have three digits each, so that digits
+    // typed after a refused sign (the kopecks after "руб.") cannot make a
+    // group of their own and join the rubles.
     int digits = 0;
+    bool grouped = false;
+    int groupDigits = 0;
     bool afterGroup = false;
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isDigit() && c.unicode() < 0x80) {
+            if (grouped && groupDigits == 3)
+                return r;
             r.plain += c;
             ++digits;
+            ++groupDigits;
             afterGroup = false;
         } else if (isGroup(c, locale)) {
-            if (digits == 0 || afterGroup)
+            if (digits == 0 || afterGroup || (grouped && groupDigits != 3))
                 return r;
+            grouped = true;
+            groupDigits = 0;
             afterGroup = true;
         } else if (isDecimal(c, locale)) {
             break;
@@ -73,7 +83,7 @@ Reading readText(const QString& text, bool negative, bool wholeRubles)
     if (i < text.size()) {
         // The decimal separator: rubles before it, at most two kopeck digits
         // after it.
-        if (digits == 0 || afterGroup)
+        if (digits == 0 || afterGroup || (grouped && groupDigits != 3))
             return r;
         const QString kopecks = text.mid(i + 1);
         if (kopecks.size() > 2)
@@ -99,9 +109,12 @@ Reading readText(const QString& text, bool negative, bool wholeRubles)
     }
     if (!ok)
         return r;
-    // A separator at the end reads as nothing more: the text is taken as it
-    // stands (a line edit's fixup would forget that the user changed it).
-    r.state = QValidator::Acceptable;
+    // A group still short of its three digits may yet be finished; left so,
+    // it is no amount. A separator at the end reads as nothing more: the
+    // text is taken as it stands (a line edit's fixup would forget that the
+    // user changed it).
+    r.state = grouped && !afterGroup && groupDigits < 3 ? QValidator::Intermediate
+                                                        : QValidator::Acceptable;
     return r;
 }
 

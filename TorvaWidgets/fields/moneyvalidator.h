@@ -8,10 +8,11 @@ class QLineEdit;
 
 // Lets a line edit hold only what reads as an amount of money, as it is
 // typed or pasted: digits, with group separators between them (the locale's,
-// or a plain or no-break space, as people type them), one decimal separator
-// (the locale's, or a point or a comma where the locale does not group with
-// it) followed by at most two kopeck digits, and a leading minus sign where a
-// negative amount is meaningful. What the field shows is then what
+// or a plain or no-break space, as people type them) and three digits in
+// each group after the first, one decimal separator (the locale's, or a
+// point or a comma where the locale does not group with it) followed by at
+// most two kopeck digits, and a leading minus sign where a negative amount is
+// meaningful. What the field shows is then what
 // NumberText::toMoney reads. A field of whole rubles takes the kopecks too,
 // so that they never join the rubles, but no more rubles than an int holds;
 // readRubles reads it as its whole rubles.
@@ -32,7 +33,8 @@ public:
     static int readRubles(const QString& text);
 
     State validate(QString& input, int& pos) const override;
-    // Empties a lone minus sign.
+    // Empties a lone minus sign, or an amount whose last group is short of
+    // its three digits.
     void fixup(QString& input) const override;
 
 private:

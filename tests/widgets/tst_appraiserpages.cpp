@@ -227,6 +227,10 @@ void TestAppraiserPages::limitsTypedOrPasted_data()
                                             << "30000000.5" << 30000000;
         row("pasted with kopecks") << true << "1 000 000,50"
                                    << "1 000 000,50" << 1000000;
+        // The kopecks left after the refused currency join no group of the
+        // rubles: the field holds no amount rather than a larger one.
+        row("kopecks in words") << false << "1 250 000 руб. 50 коп."
+                                << "" << -1;
         row("minus") << false << "-500"
                      << "500" << 500;
         row("more rubles than the limit holds") << false << "3000000000"

@@ -512,6 +512,19 @@ void TestFieldWidgets::moneyTypedOrPasted_data()
                                               << qint64(-1);
     QTest::newRow("pasted amount") << false << true << "1 250 000,50" << "1 250 000,50"
                                    << qint64(125000050);
+    // Kopecks left after a refused currency or separator never join the
+    // rubles as a group of their own; groups after the first have three
+    // digits.
+    QTest::newRow("kopecks in words") << false << false << "1 250 000 руб. 50 коп."
+                                      << "" << qint64(-1);
+    QTest::newRow("kopecks in words after plain rubles") << false << false << "1250000 руб. 50 коп."
+                                                         << "" << qint64(-1);
+    QTest::newRow("kopecks pasted as a group") << false << true << "1 250 000 50"
+                                               << "" << qint64(-1);
+    QTest::newRow("a short group") << false << false << "1 25"
+                                   << "" << qint64(-1);
+    QTest::newRow("a fourth digit in a group") << false << false << "1 2500"
+                                               << "1 250" << qint64(125000);
 }
 
 // A money field takes what reads as an amount, as it is typed or pasted, and
