@@ -12,6 +12,9 @@ namespace {
 struct Reading {
     QValidator::State state = QValidator::Invalid;
     QString plain;
+    // Where the zero rubles go that kopecks typed without rubles (",50")
+    // lack; -1 when none are missing.
+    int zeroAt = -1;
 };
 
 // The locale's group separator, where the locale shows groups at all.
@@ -80,10 +83,14 @@ Reading readText(const QString& text, bool negative, bool wholeRubles)
             return r;
         }
     }
+    // Kopecks typed without rubles are taken, so that they do not become
+    // rubles once the separator is refused, but are no amount until a zero
+    // is put before them.
+    bool noRubles = false;
     if (i < text.size()) {
         // The decimal separator: rubles before it, at most two kopeck digits
         // after it.
-        if (digits == 0 || afterGroup || (grouped && groupDigits != 3))
+        if (afterGroup || (grouped && groupDigits != 3))
             return r;
         const QString kopecks = text.mid(i + 1);
         if (kopecks.size() > 2)
@@ -92,10 +99,16 @@ Reading readText(const QString& text, bool negative, bool wholeRubles)
             if (!c.isDigit() || c.unicode() >= 0x80)
                 return r;
         }
+        if (digits == 0) {
+            noRubles = true;
+            r.plain += QLatin1Char('0');
+            if (!kopecks.isEmpty())
+                r.zeroAt = i;
+        }
         if (!kopecks.isEmpty())
             r.plain += QLatin1Char('.') + kopecks;
     }
-    if (digits == 0) {
+    if (digits == 0 && !noRubles) {
         r.state = r.plain.isEmpty() ? QValidator::Acceptable : QValidator::Intermediate;
         return r;
     }
@@ -113,8 +126,8 @@ Reading readText(const QString& text, bool negative, bool wholeRubles)
     // it is no amount. A separator at the end reads as nothing more: the
     // text is taken as it stands (a line edit's fixup would forget that the
     // user changed it).
-    r.state = grouped && !afterGroup && groupDigits < 3 ? QValidator::Intermediate
-                                                        : QValidator::Acceptable;
+    r.state = noRubles || (grouped && !afterGroup && groupDigits < 3) ? QValidator::Intermediate
+                                                                      : QValidator::Acceptable;
     return r;
 }
 
@@ -152,6 +165,11 @@ QValidator::State MoneyValidator::validate(QString& input, int&) const
 
 void MoneyValidator::fixup(QString& input) const
 {
-    if (readText(input, sign == Signed, unit == WholeRubles).state == QValidator::Intermediate)
+    const Reading r = readText(input, sign == Signed, unit == WholeRubles);
+    if (r.state != QValidator::Intermediate)
+        return;
+    if (r.zeroAt >= 0)
+        input.insert(r.zeroAt, QLatin1Char('0'));
+    else
         input.clear();
 }

@@ -33,8 +33,9 @@ public:
     static int readRubles(const QString& text);
 
     State validate(QString& input, int& pos) const override;
-    // Empties a lone minus sign, or an amount whose last group is short of
-    // its three digits.
+    // Puts zero rubles before kopecks typed without them (",50" becomes
+    // "0,50"); empties a lone minus sign or separator, or an amount whose
+    // last group is short of its three digits.
     void fixup(QString& input) const override;
 
 private:

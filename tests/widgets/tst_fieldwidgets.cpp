@@ -525,6 +525,11 @@ void TestFieldWidgets::moneyTypedOrPasted_data()
                                    << "" << qint64(-1);
     QTest::newRow("a fourth digit in a group") << false << false << "1 2500"
                                                << "1 250" << qint64(125000);
+    // Kopecks without rubles are not taken for rubles.
+    QTest::newRow("kopecks alone") << false << false << ",50"
+                                   << "0,50" << qint64(50);
+    QTest::newRow("kopecks alone, negative") << true << false << "-,5"
+                                             << "-0,5" << qint64(-50);
 }
 
 // A money field takes what reads as an amount, as it is typed or pasted, and
