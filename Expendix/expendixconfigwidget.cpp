@@ -7,6 +7,7 @@
 #include "catalog_k_per.h"
 #include "expendixconfig.h"
 #include "ui_expendixconfigwidget.h"
+#include "fields/countvalidator.h"
 #include "fields/widgetutils.h"
 
 #include "base/real.h"
@@ -25,6 +26,7 @@ ExpendixConfigWidget::ExpendixConfigWidget(QWidget* parent)
     , isfirst(true)
 {
     ui->setupUi(this);
+    CountValidator::install(*ui->tireCount);
     ui->label_K_dor->setToolTip(CatalogInlineHelp::tooltip_K_dor());
     ui->K_dor->setToolTip(CatalogInlineHelp::tooltip_K_dor());
     ui->label_K_per->setToolTip(CatalogInlineHelp::tooltip_K_per());

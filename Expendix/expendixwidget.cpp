@@ -20,6 +20,7 @@
 #include "fields/moneyvalidator.h"
 #include "fields/qcomboboxnowheel.h"
 #include "fields/radiobuttonwidget.h"
+#include "fields/realvalidator.h"
 #include "fields/widgetutils.h"
 
 #include <TorvaLog/logger.h>
@@ -126,6 +127,8 @@ ExpendixWidget::ExpendixWidget(EvaluationExpendix& approach, QWidget* parent)
              ui->saleAnalogCurrentCost, ui->saleCost, ui->chiltonCost, ui->tireAnalogCost,
              ui->batteryAnalogCost })
         MoneyValidator::install(*field);
+    // An index is a positive factor.
+    RealValidator::install(*ui->indexValue, RealValidator::AboveZero);
     connectForm();
     ui->label_K_dor->setToolTip(CatalogInlineHelp::tooltip_K_dor());
     ui->marketCost_K_dor->setToolTip(CatalogInlineHelp::tooltip_K_dor());

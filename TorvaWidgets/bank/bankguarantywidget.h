@@ -42,8 +42,8 @@ public:
     QDate& getDate(QDate& retval) const;
     // -1 empties the sum.
     void setLimit(int value);
-    // The sum in whole roubles, group separators or not ("1 000 000"); -1
-    // when it is empty or not a whole number.
+    // The sum in whole roubles, group separators or not ("1 000 000"), its
+    // kopecks dropped; -1 when it is empty or not an amount.
     int getLimit() const;
     // The sum as money in the plain digital form: whole roubles alone, else
     // roubles, a point and two kopeck digits; a null amount empties the sum.

@@ -12,6 +12,9 @@ namespace {
 struct Reading {
     QValidator::State state = QValidator::Invalid;
     QString plain;
+    // Where the zero rubles go that kopecks typed without rubles (",50")
+    // lack; -1 when none are missing.
+    int zeroAt = -1;
 };
 
 // The locale's group separator, where the locale shows groups at all.
@@ -52,28 +55,42 @@ Reading readText(const QString& text, bool negative, bool wholeRubles)
         r.plain += QLatin1Char('-');
         ++i;
     }
+    // The groups after the first have three digits each, so that digits
+    // typed after a refused sign (the kopecks after "руб.") cannot make a
+    // group of their own and join the rubles.
     int digits = 0;
+    bool grouped = false;
+    int groupDigits = 0;
     bool afterGroup = false;
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isDigit() && c.unicode() < 0x80) {
+            if (grouped && groupDigits == 3)
+                return r;
             r.plain += c;
             ++digits;
+            ++groupDigits;
             afterGroup = false;
         } else if (isGroup(c, locale)) {
-            if (digits == 0 || afterGroup)
+            if (digits == 0 || afterGroup || (grouped && groupDigits != 3))
                 return r;
+            grouped = true;
+            groupDigits = 0;
             afterGroup = true;
-        } else if (isDecimal(c, locale) && !wholeRubles) {
+        } else if (isDecimal(c, locale)) {
             break;
         } else {
             return r;
         }
     }
+    // Kopecks typed without rubles are taken, so that they do not become
+    // rubles once the separator is refused, but are no amount until a zero
+    // is put before them.
+    bool noRubles = false;
     if (i < text.size()) {
         // The decimal separator: rubles before it, at most two kopeck digits
         // after it.
-        if (digits == 0 || afterGroup)
+        if (afterGroup || (grouped && groupDigits != 3))
             return r;
         const QString kopecks = text.mid(i + 1);
         if (kopecks.size() > 2)
@@ -82,26 +99,35 @@ Reading readText(const QString& text, bool negative, bool wholeRubles)
             if (!c.isDigit() || c.unicode() >= 0x80)
                 return r;
         }
+        if (digits == 0) {
+            noRubles = true;
+            r.plain += QLatin1Char('0');
+            if (!kopecks.isEmpty())
+                r.zeroAt = i;
+        }
         if (!kopecks.isEmpty())
             r.plain += QLatin1Char('.') + kopecks;
     }
-    if (digits == 0) {
+    if (digits == 0 && !noRubles) {
         r.state = r.plain.isEmpty() ? QValidator::Acceptable : QValidator::Intermediate;
         return r;
     }
     // Too many rubles for an amount, or for the int whole rubles are kept in.
     bool ok = false;
     if (wholeRubles) {
-        r.plain.toInt(&ok, 10);
+        r.plain.left(r.plain.indexOf(QLatin1Char('.'))).toInt(&ok, 10);
     } else {
         Money amount;
         Money::fromString(amount, r.plain, Money::SIMPLEDIGITAL, &ok);
     }
     if (!ok)
         return r;
-    // A separator at the end reads as nothing more: the text is taken as it
-    // stands (a line edit's fixup would forget that the user changed it).
-    r.state = QValidator::Acceptable;
+    // A group still short of its three digits may yet be finished; left so,
+    // it is no amount. A separator at the end reads as nothing more: the
+    // text is taken as it stands (a line edit's fixup would forget that the
+    // user changed it).
+    r.state = noRubles || (grouped && !afterGroup && groupDigits < 3) ? QValidator::Intermediate
+                                                                      : QValidator::Acceptable;
     return r;
 }
 
@@ -126,15 +152,9 @@ int MoneyValidator::readRubles(const QString& text)
     const Reading r = readText(text, true, false);
     if (r.state != QValidator::Acceptable || r.plain.isEmpty())
         return -1;
-    const int point = r.plain.indexOf(QLatin1Char('.'));
-    if (point >= 0) {
-        for (const QChar c : r.plain.mid(point + 1)) {
-            if (c != QLatin1Char('0'))
-                return -1;
-        }
-    }
+    // The kopecks are dropped.
     bool ok = false;
-    const int rubles = r.plain.left(point).toInt(&ok, 10);
+    const int rubles = r.plain.left(r.plain.indexOf(QLatin1Char('.'))).toInt(&ok, 10);
     return ok ? rubles : -1;
 }
 
@@ -145,6 +165,11 @@ QValidator::State MoneyValidator::validate(QString& input, int&) const
 
 void MoneyValidator::fixup(QString& input) const
 {
-    if (readText(input, sign == Signed, unit == WholeRubles).state == QValidator::Intermediate)
+    const Reading r = readText(input, sign == Signed, unit == WholeRubles);
+    if (r.state != QValidator::Intermediate)
+        return;
+    if (r.zeroAt >= 0)
+        input.insert(r.zeroAt, QLatin1Char('0'));
+    else
         input.clear();
 }

@@ -8,12 +8,14 @@ class QLineEdit;
 
 // Lets a line edit hold only what reads as an amount of money, as it is
 // typed or pasted: digits, with group separators between them (the locale's,
-// or a plain or no-break space, as people type them), one decimal separator
-// (the locale's, or a point or a comma where the locale does not group with
-// it) followed by at most two kopeck digits, and a leading minus sign where a
-// negative amount is meaningful. What the field shows is then what
-// NumberText::toMoney reads. A field of whole rubles takes no decimal
-// separator and no more rubles than an int holds; readRubles reads it.
+// or a plain or no-break space, as people type them) and three digits in
+// each group after the first, one decimal separator (the locale's, or a
+// point or a comma where the locale does not group with it) followed by at
+// most two kopeck digits, and a leading minus sign where a negative amount is
+// meaningful. What the field shows is then what
+// NumberText::toMoney reads. A field of whole rubles takes the kopecks too,
+// so that they never join the rubles, but no more rubles than an int holds;
+// readRubles reads it as its whole rubles.
 class KELMORAW_EXPORT MoneyValidator : public QValidator {
     Q_OBJECT
 
@@ -25,13 +27,15 @@ public:
 
     // Installs a validator on the field, owned by it.
     static MoneyValidator* install(QLineEdit& field, Sign sign = Positive, Unit unit = Kopecks);
-    // The amount the text shows in whole rubles; -1 when the text is empty,
-    // is not an amount, has kopecks other than zero or more rubles than an
-    // int holds.
+    // The whole rubles of the amount the text shows, its kopecks dropped
+    // ("30 000 000,50" reads 30000000); -1 when the text is empty, is not an
+    // amount or has more rubles than an int holds.
     static int readRubles(const QString& text);
 
     State validate(QString& input, int& pos) const override;
-    // Empties a lone minus sign.
+    // Puts zero rubles before kopecks typed without them (",50" becomes
+    // "0,50"); empties a lone minus sign or separator, or an amount whose
+    // last group is short of its three digits.
     void fixup(QString& input) const override;
 
 private:

@@ -63,8 +63,9 @@ public:
     QDate& getInsurDate(QDate& retval) const;
     void setInsurOrg(const QString& value);
     QString& getInsurOrg(QString& retval) const;
-    // Whole rubles, typed with or without group separators ("1 000 000").
-    // -1 empties the field; reads -1 when empty or not a whole number.
+    // Whole rubles, typed with or without group separators ("1 000 000");
+    // typed kopecks are dropped ("1 000 000,50" reads 1000000). -1 empties
+    // the field; reads -1 when empty or not an amount.
     void setInsurLimit(int value);
     int getInsurLimit() const;
     void setAppraiserAge(int value);

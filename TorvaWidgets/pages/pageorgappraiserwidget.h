@@ -32,8 +32,9 @@ public:
     QDate& getPolicyDate(QDate& retval) const;
     void setPolicyInsurer(const QString& value);
     QString& getPolicyInsurer(QString& retval) const;
-    // Whole rubles, typed with or without group separators ("1 000 000").
-    // -1 empties the field; reads -1 when empty or not a whole number.
+    // Whole rubles, typed with or without group separators ("1 000 000");
+    // typed kopecks are dropped ("1 000 000,50" reads 1000000). -1 empties
+    // the field; reads -1 when empty or not an amount.
     void setPolicyLimit(int value);
     int getPolicyLimit() const;
     // Whatever the argument: the additional liability is on.

@@ -150,9 +150,19 @@ int EquipmentTableModel::columnCount(const QModelIndex& parent) const
     return role == REPLACE ? 10 : 6;
 }
 
+bool EquipmentTableModel::isAmountColumn(int column) const
+{
+    return column == cC || column == cRC || column == cW;
+}
+
+bool EquipmentTableModel::isWearColumn(int column) const
+{
+    return column == cDD;
+}
+
 bool EquipmentTableModel::isNumberColumn(int column) const
 {
-    return column == 0 || column == cC || column == cRC || column == cW || column == cDD;
+    return column == 0 || isAmountColumn(column) || isWearColumn(column);
 }
 
 QVariant EquipmentTableModel::data(const QModelIndex& index, int role) const

@@ -27,6 +27,10 @@ public:
     bool isTable() const;
     // Throws TorvaException without a bound evaluation.
     EquipmentTable& getTable() const;
+    // Whether the column holds an amount (a cost or the cost of work), or the
+    // wear in per cent.
+    bool isAmountColumn(int column) const;
+    bool isWearColumn(int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -7,7 +7,9 @@
 #include "pages/pagepeoplewidget.h"
 
 #include <catalogfixture.h>
+#include <widgettesting.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -196,6 +198,8 @@ private slots:
     void everyFieldRoundTrips_data();
     void everyFieldRoundTrips();
     void cancelAndEmptyEdit();
+    void limitWithKopecksIsSaved_data();
+    void limitWithKopecksIsSaved();
     void failedSaveKeepsTheEditorOpen();
 };
 
@@ -303,6 +307,36 @@ void TestAppraisalCompanyWindow::cancelAndEmptyEdit()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(shownPage(window), QStringLiteral("list"));
     QCOMPARE(select(QStringLiteral("select count(*) from appraisalcompany")), QStringList { "0" });
+}
+
+void TestAppraisalCompanyWindow::limitWithKopecksIsSaved_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("typed") << false << "5000000,50";
+    QTest::newRow("typed in groups") << false << "5 000 000,50";
+    QTest::newRow("pasted after a point") << true << "5000000.5";
+}
+
+// The policy limit with kopecks is saved as its whole rubles.
+void TestAppraisalCompanyWindow::limitWithKopecksIsSaved()
+{
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    Window window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    click(window, "buttonCreate");
+    PageOrgAppraiserWidget* page = child<PageOrgAppraiserWidget>(window, "pageOrgAppraiser");
+    page->getOrg().setName(QStringLiteral("ООО «Оценка»"));
+    QLineEdit* limit = child<QLineEdit>(*page, "policeLimit");
+    WidgetTesting::enterText(limit, input, paste);
+    QTest::keyClick(limit, Qt::Key_Tab);
+    QCOMPARE(page->getPolicyLimit(), 5000000);
+    click(window, "buttonSave");
+    QVERIFY(window.errors.isEmpty());
+    QCOMPARE(select(QStringLiteral("select police_limit from appraisalcompany")),
+        QStringList { "5000000" });
 }
 
 void TestAppraisalCompanyWindow::failedSaveKeepsTheEditorOpen()

@@ -2,6 +2,7 @@
 #include "pages/pageappraiserwidget.h"
 
 #include <catalogfixture.h>
+#include <widgettesting.h>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +97,8 @@ private slots:
     void createsAppraiserOrSpecialist_data();
     void createsAppraiserOrSpecialist();
     void editsOnlyInTheRecordsKind();
+    void limitWithKopecksIsSaved_data();
+    void limitWithKopecksIsSaved();
     void cancelKeepsTheCatalog();
     void deleteAsksAndRemovesBothRows();
     void failedSaveKeepsTheEditorOpen();
@@ -214,6 +217,43 @@ void TestAppraiserWindow::editsOnlyInTheRecordsKind()
     QCOMPARE(select(QStringLiteral("select diplom_number, insur_limit, age from appraiser where id_appr=1")),
         QStringList { "ПП 124|300000|12" });
     QCOMPARE(select(QStringLiteral("select count(*) from specialist")), QStringList { "3" });
+}
+
+void TestAppraiserWindow::limitWithKopecksIsSaved_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("typed") << false << "30000000,50";
+    QTest::newRow("typed in groups") << false << "30 000 000,50";
+    QTest::newRow("pasted after a point") << true << "30000000.5";
+}
+
+// The insurance limit with kopecks is saved as its whole rubles, and comes
+// back so.
+void TestAppraiserWindow::limitWithKopecksIsSaved()
+{
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    Window window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    child<QTableView>(window, "catalog")->selectRow(1); // Сидоров, an appraiser
+    click(window, "buttonEdit");
+    PageAppraiserWidget* page = child<PageAppraiserWidget>(window, "pageAppraiser");
+    QLineEdit* limit = child<QLineEdit>(*page, "insurLimit");
+    limit->setFocus();
+    limit->selectAll();
+    WidgetTesting::enterText(limit, input, paste);
+    QTest::keyClick(limit, Qt::Key_Tab);
+    QCOMPARE(page->getInsurLimit(), 30000000);
+    click(window, "buttonSave");
+    QVERIFY(window.errors.isEmpty());
+    QCOMPARE(select(QStringLiteral("select insur_limit from appraiser where id_appr=1")),
+        QStringList { "30000000" });
+
+    child<QTableView>(window, "catalog")->selectRow(1);
+    click(window, "buttonEdit");
+    QCOMPARE(limit->text(), QString::fromUtf8("30\u00a0000\u00a0000"));
 }
 
 void TestAppraiserWindow::cancelKeepsTheCatalog()

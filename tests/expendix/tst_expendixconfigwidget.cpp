@@ -6,6 +6,7 @@
 #include "settings/config.h"
 
 #include <catalogfixture.h>
+#include <widgettesting.h>
 
 #include <QComboBox>
 #include <QLabel>
@@ -64,6 +65,8 @@ private slots:
     void saveStoresChoices();
     void cancelDropsChanges();
     void saveBeforeFirstShow();
+    void wheelCountTypedOrPasted_data();
+    void wheelCountTypedOrPasted();
     void helpTexts_data();
     void helpTexts();
 };
@@ -167,6 +170,41 @@ void TestExpendixConfigWidget::saveBeforeFirstShow()
     QCOMPARE(options.wheels()->text(), QStringLiteral("6"));
     options.page->accept();
     QCOMPARE(stored(&ExpendixConfig::get_K_dor), 1.2);
+}
+
+void TestExpendixConfigWidget::wheelCountTypedOrPasted_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("storedWheels");
+
+    QTest::newRow("digits") << false << "6" << "6" << 6;
+    QTest::newRow("letters and a minus") << false << "abc-4" << "4" << 4;
+    QTest::newRow("minus") << false << "-4" << "4" << 4;
+    QTest::newRow("with the word") << false << "6 колёс" << "6" << 6;
+    // A fraction does not join the count: "4,5" is no 45 wheels.
+    QTest::newRow("fraction") << false << "4,5" << "4" << 4;
+    QTest::newRow("fraction without the whole") << false << ",5" << "" << -1;
+    QTest::newRow("pasted with a minus") << true << "-4" << "" << -1;
+    QTest::newRow("pasted in letters") << true << "abc" << "" << -1;
+    QTest::newRow("pasted") << true << "8" << "8" << 8;
+}
+
+// The wheel count takes digits only, as they are typed or pasted.
+void TestExpendixConfigWidget::wheelCountTypedOrPasted()
+{
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(int, storedWheels);
+    Options options;
+    options.open();
+    QVERIFY(QTest::qWaitForWindowActive(&options.dialog));
+    WidgetTesting::enterText(options.wheels(), input, paste);
+    QTest::keyClick(options.wheels(), Qt::Key_Tab);
+    QTEST(options.wheels()->text(), "shown");
+    options.page->accept();
+    QCOMPARE(ExpendixConfig::getInstance().getTireCount(), storedWheels);
 }
 
 void TestExpendixConfigWidget::helpTexts_data()

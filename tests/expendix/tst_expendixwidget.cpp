@@ -6,6 +6,7 @@
 #include "fields/checkboxwidget.h"
 #include "fields/dateeditwidget.h"
 #include "fields/radiobuttonwidget.h"
+#include "widgettesting.h"
 
 #include <QAbstractButton>
 #include <QCompleter>
@@ -58,6 +59,8 @@ private slots:
     void editsReachSavedFile();
     void fullCostMethods_data();
     void fullCostMethods();
+    void indexTypedOrPasted_data();
+    void indexTypedOrPasted();
     void priceListLock();
     void obsolescenceFigures_data();
     void obsolescenceFigures();
@@ -273,6 +276,51 @@ void TestExpendixWidget::fullCostMethods()
     QVERIFY(reopened.find<QAbstractButton>(button.toUtf8().constData())->isChecked());
     QCOMPARE(reopened.text("fullCost"), cost);
     QVERIFY(!reopened.widget->isModifiedInputFields());
+}
+
+void TestExpendixWidget::indexTypedOrPasted_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    // Empty for no cost: the result shows its mark.
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("fraction") << false << "1,25" << "1,25" << grouped("625 000") << "1,25";
+    QTest::newRow("fraction after a point") << false << "1.25" << "1.25" << grouped("625 000") << "1,25";
+    QTest::newRow("below one, without the zero") << false << ",5" << "0,5" << grouped("250 000") << "0,5";
+    QTest::newRow("minus") << false << "-2" << "2" << grouped("1 000 000") << "2";
+    QTest::newRow("letters") << false << "индекс" << "" << "" << "";
+    QTest::newRow("letters and a minus") << false << "и-2" << "2" << grouped("1 000 000") << "2";
+    QTest::newRow("zero") << false << "0" << "" << "" << "";
+    QTest::newRow("zero with a fraction") << false << "0,00" << "" << "" << "";
+    QTest::newRow("pasted with a minus") << true << "-2" << "" << "" << "";
+    QTest::newRow("pasted in letters") << true << "два" << "" << "" << "";
+    QTest::newRow("pasted") << true << "1,5" << "1,5" << grouped("750 000") << "1,5";
+}
+
+// The base index takes positive numbers only, as they are typed or pasted:
+// the cost of a new analog is never negative for want of a check.
+void TestExpendixWidget::indexTypedOrPasted()
+{
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, cost);
+
+    ExpendixPage page;
+    page.widget->fillInputFields();
+    page.find<QAbstractButton>("approachByIndex")->click();
+    page.type("indexHistoryCost", QStringLiteral("500000"));
+    QLineEdit* index = page.edit("indexValue");
+    WidgetTesting::enterText(index, input, paste);
+    QTest::keyClick(index, Qt::Key_Return);
+    QTEST(index->text(), "shown");
+    if (cost.isEmpty())
+        QVERIFY(page.marked("fullCost"));
+    else
+        QCOMPARE(page.text("fullCost"), cost);
+    QTEST(page.tag("ЗП_Р_БАЗИСНЫЙ_ИНДЕКС"), "stored");
 }
 
 // The price list holds the model as produced and its spare parts as made;

@@ -63,6 +63,8 @@ private slots:
     void repairToTag();
     void linesToTag_data();
     void linesToTag();
+    void numberCellsRefuse_data();
+    void numberCellsRefuse();
     void addAndDelete();
     void deleteWithoutCurrentRow();
     void deleteOnEmptyTable();
@@ -242,6 +244,86 @@ void TestEquipmentPage::linesToTag()
     if (typed.isEmpty())
         QCOMPARE(view->model()->index(0, column).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     QVERIFY(!isModifiedEquipment());
+}
+
+void TestEquipmentPage::numberCellsRefuse_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("add");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    // What the cell's editor holds once the text is typed or pasted.
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("stored");
+
+    // Costs take what the other money fields take: no minus, no letters.
+    QTest::newRow("removed cost, minus") << 0 << "tableRemoveEquipment" << "addRemovedEquipment" << 2
+                                         << false << "-25000" << "25000" << "РАЗУКОМПЛЕКТАЦИЯ_ЦЕНА_0"
+                                         << "25000";
+    QTest::newRow("removed cost, pasted with a minus")
+        << 0 << "tableRemoveEquipment" << "addRemovedEquipment" << 2 << true << "-25000" << ""
+        << "РАЗУКОМПЛЕКТАЦИЯ_ЦЕНА_0" << "";
+    QTest::newRow("removed work, letters") << 0 << "tableRemoveEquipment" << "addRemovedEquipment" << 4
+                                           << false << "300 руб." << "300 " << "РАЗУКОМПЛЕКТАЦИЯ_РАБОТА_0"
+                                           << "300";
+    QTest::newRow("replaced new cost, minus")
+        << 1 << "tableReplaceEquipment" << "addReplaceEquipment" << 2 << false << "-25000" << "25000"
+        << "ПЕРЕОБОРУДОВАНИЕ_ЦЕНА_0" << "25000";
+    QTest::newRow("replaced old cost, minus")
+        << 1 << "tableReplaceEquipment" << "addReplaceEquipment" << 6 << false << "-25000" << "25000"
+        << "ПЕРЕОБОРУДОВАНИЕ_СНЯТО_ЦЕНА_0" << "25000";
+    QTest::newRow("added cost in words") << 2 << "tableAppendEquipment" << "addAppendedEquipment" << 2
+                                         << false << "дорого" << "" << "ДОУКОМПЛЕКТАЦИЯ_ЦЕНА_0" << "";
+    // Wear takes 0 to 100 per cent.
+    QTest::newRow("added wear over 100") << 2 << "tableAppendEquipment" << "addAppendedEquipment" << 5
+                                         << false << "150" << "15" << "ДОУКОМПЛЕКТАЦИЯ_ИЗНОС_0" << "15";
+    QTest::newRow("added wear, minus") << 2 << "tableAppendEquipment" << "addAppendedEquipment" << 5
+                                       << false << "-10" << "10" << "ДОУКОМПЛЕКТАЦИЯ_ИЗНОС_0" << "10";
+    QTest::newRow("added wear with the per cent sign")
+        << 2 << "tableAppendEquipment" << "addAppendedEquipment" << 5 << false << "12,5 %" << "12,5"
+        << "ДОУКОМПЛЕКТАЦИЯ_ИЗНОС_0" << "12.5";
+    QTest::newRow("added wear in words") << 2 << "tableAppendEquipment" << "addAppendedEquipment" << 5
+                                         << false << "десять" << "" << "ДОУКОМПЛЕКТАЦИЯ_ИЗНОС_0" << "";
+    QTest::newRow("replaced wear, pasted over 100")
+        << 1 << "tableReplaceEquipment" << "addReplaceEquipment" << 4 << true << "150" << ""
+        << "ПЕРЕОБОРУДОВАНИЕ_ИЗНОС_0" << "";
+    QTest::newRow("replaced wear over 100 with a fraction")
+        << 1 << "tableReplaceEquipment" << "addReplaceEquipment" << 4 << false << "100,5" << "100,"
+        << "ПЕРЕОБОРУДОВАНИЕ_ИЗНОС_0" << "100";
+    QTest::newRow("replaced wear, pasted whole") << 1 << "tableReplaceEquipment" << "addReplaceEquipment"
+                                                 << 4 << true << "100" << "100" << "ПЕРЕОБОРУДОВАНИЕ_ИЗНОС_0"
+                                                 << "100";
+}
+
+// The number cells refuse what their column cannot hold as it is typed or
+// pasted, as the page's money fields do; the editor's text is what is saved.
+void TestEquipmentPage::numberCellsRefuse()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, table);
+    QFETCH(QString, add);
+    QFETCH(int, column);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, tag);
+    QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+    page->find<QTabWidget>("equipmentTab")->setCurrentIndex(tab);
+    QTableView* view = page->find<QTableView>(table.toLatin1().constData());
+    click(page->widget(add.toLatin1().constData()));
+    view->setFocus(Qt::MouseFocusReason);
+    view->setCurrentIndex(view->model()->index(0, column));
+    QTest::keyClick(view, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    QTRY_VERIFY((editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())));
+    WidgetTesting::enterText(editor, input, paste);
+    QTEST(editor->text(), "held");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    QTEST(PageWindow::tags(page->save()).value(tag, QStringLiteral("(missing)")), "stored");
 }
 
 void TestEquipmentPage::addAndDelete()

@@ -218,8 +218,19 @@ void TestAppraiserPages::limitsTypedOrPasted_data()
                              << "1 000 000" << 1000000;
         row("pasted with the currency") << true << "1 000 000 руб."
                                         << "" << -1;
+        // Kopecks are taken and dropped: the limit is its whole rubles.
+        row("kopecks typed") << false << "30000000,50"
+                             << "30000000,50" << 30000000;
+        row("kopecks typed in groups") << false << "30 000 000,50"
+                                       << "30 000 000,50" << 30000000;
+        row("kopecks pasted after a point") << true << "30000000.5"
+                                            << "30000000.5" << 30000000;
         row("pasted with kopecks") << true << "1 000 000,50"
-                                   << "" << -1;
+                                   << "1 000 000,50" << 1000000;
+        // The kopecks left after the refused currency join no group of the
+        // rubles: the field holds no amount rather than a larger one.
+        row("kopecks in words") << false << "1 250 000 руб. 50 коп."
+                                << "" << -1;
         row("minus") << false << "-500"
                      << "500" << 500;
         row("more rubles than the limit holds") << false << "3000000000"
@@ -227,8 +238,9 @@ void TestAppraiserPages::limitsTypedOrPasted_data()
     }
 }
 
-// A limit of whole rubles takes what reads as whole rubles, as it is typed or
-// pasted, and nothing else; grouped text reads as its amount.
+// A limit of whole rubles takes what reads as an amount, as it is typed or
+// pasted, and nothing else; it reads as the amount's whole rubles, never as
+// a larger number made of its parts.
 void TestAppraiserPages::limitsTypedOrPasted()
 {
     QFETCH(QString, field);

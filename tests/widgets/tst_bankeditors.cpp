@@ -284,7 +284,7 @@ void TestBankEditors::guarantyLimit_data()
     QTest::newRow("sum typed grouped") << "1 250 000" << 1250000 << "1" + nbsp + "250" + nbsp + "000";
     QTest::newRow("negative") << "-5" << -5 << "-5";
     QTest::newRow("letters") << "12a" << -1 << "";
-    QTest::newRow("fraction") << "12.5" << -1 << "";
+    QTest::newRow("kopecks dropped") << "12.5" << 12 << "12";
     QTest::newRow("the locale's groups") << "1" + nbsp + "000" + nbsp + "000" << 1000000
                                          << "1" + nbsp + "000" + nbsp + "000";
     QTest::newRow("no kopecks") << "2 500,00" << 2500 << "2" + nbsp + "500";
@@ -319,9 +319,14 @@ void TestBankEditors::guarantyLimitTypedOrPasted_data()
                                               << "" << -1;
     QTest::newRow("pasted amount") << true << "1 000 000"
                                    << "1 000 000" << 1000000;
+    QTest::newRow("kopecks typed") << false << "5000000,50"
+                                   << "5000000,50" << 5000000;
+    QTest::newRow("kopecks pasted after a point") << true << "5000000.5"
+                                                  << "5000000.5" << 5000000;
 }
 
-// The sum typed or pasted as people do reads as whole roubles too.
+// The sum typed or pasted as people do reads as whole roubles too, its
+// kopecks dropped.
 void TestBankEditors::guarantyLimitTypedOrPasted()
 {
     QFETCH(bool, paste);
@@ -374,7 +379,7 @@ void TestBankEditors::guarantyMoneyLimit()
 
     editor.setLimit(limit);
     QCOMPARE(edit(editor, "guarantyLimit")->text(), shown);
-    QCOMPARE(editor.getLimit(), kopecks >= 0 && kopecks % 100 == 0 ? int(kopecks / 100) : -1);
+    QCOMPARE(editor.getLimit(), kopecks >= 0 ? int(kopecks / 100) : -1);
 }
 
 void TestBankEditors::guarantyCheckBoxEnablesFields()

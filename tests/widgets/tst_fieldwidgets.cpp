@@ -7,6 +7,7 @@
 #include "fields/qcomboboxnowheel.h"
 #include "fields/qlabelfixaspect.h"
 #include "fields/radiobuttonwidget.h"
+#include "fields/realvalidator.h"
 #include "widgettesting.h"
 #include "fields/widgetutils.h"
 
@@ -113,6 +114,8 @@ private slots:
 
     void moneyTypedOrPasted_data();
     void moneyTypedOrPasted();
+    void realTypedOrPasted_data();
+    void realTypedOrPasted();
 
     void flagsRaisedByCodeAndUser();
     void comboIgnoresWheel();
@@ -512,6 +515,24 @@ void TestFieldWidgets::moneyTypedOrPasted_data()
                                               << qint64(-1);
     QTest::newRow("pasted amount") << false << true << "1 250 000,50" << "1 250 000,50"
                                    << qint64(125000050);
+    // Kopecks left after a refused currency or separator never join the
+    // rubles as a group of their own; groups after the first have three
+    // digits.
+    QTest::newRow("kopecks in words") << false << false << "1 250 000 руб. 50 коп."
+                                      << "" << qint64(-1);
+    QTest::newRow("kopecks in words after plain rubles") << false << false << "1250000 руб. 50 коп."
+                                                         << "" << qint64(-1);
+    QTest::newRow("kopecks pasted as a group") << false << true << "1 250 000 50"
+                                               << "" << qint64(-1);
+    QTest::newRow("a short group") << false << false << "1 25"
+                                   << "" << qint64(-1);
+    QTest::newRow("a fourth digit in a group") << false << false << "1 2500"
+                                               << "1 250" << qint64(125000);
+    // Kopecks without rubles are not taken for rubles.
+    QTest::newRow("kopecks alone") << false << false << ",50"
+                                   << "0,50" << qint64(50);
+    QTest::newRow("kopecks alone, negative") << true << false << "-,5"
+                                             << "-0,5" << qint64(-50);
 }
 
 // A money field takes what reads as an amount, as it is typed or pasted, and
@@ -549,6 +570,55 @@ void TestFieldWidgets::moneyTypedOrPasted()
         QVERIFY(!amount.isNull());
         QCOMPARE(qint64(amount.getRubles() * 100 + (amount.getRubles() < 0 ? -0.5 : 0.5)), kopecks);
     }
+}
+
+void TestFieldWidgets::realTypedOrPasted_data()
+{
+    QTest::addColumn<bool>("aboveZero");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    // -1 for no number.
+    QTest::addColumn<double>("value");
+
+    const QString nbsp(QChar(0x00A0));
+    QTest::newRow("groups as the locale shows them")
+        << true << -1.0 << false << "1" + nbsp + "234,5" << "1" + nbsp + "234,5" << 1234.5;
+    QTest::newRow("groups typed as spaces") << true << -1.0 << false << "1 234.5" << "1 234.5"
+                                            << 1234.5;
+    QTest::newRow("a short group") << true << -1.0 << false << "1 25" << "" << -1.0;
+    QTest::newRow("a fourth digit in a group") << true << -1.0 << false << "1 2345" << "1 234"
+                                               << 1234.0;
+    QTest::newRow("zero where it is a value") << false << 100.0 << false << "0" << "0" << 0.0;
+    QTest::newRow("the top") << false << 100.0 << false << "100,0" << "100,0" << 100.0;
+    QTest::newRow("over the top, pasted") << false << 100.0 << true << "100.01" << "" << -1.0;
+}
+
+// A field of real numbers takes what reads as such a number within its
+// bounds, as it is typed or pasted: what it shows is the number read.
+void TestFieldWidgets::realTypedOrPasted()
+{
+    QFETCH(bool, aboveZero);
+    QFETCH(double, top);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+
+    WidgetTesting::Hosted<QLineEdit> host;
+    QLineEdit* field = host.widget;
+    RealValidator::install(
+        *field, aboveZero ? RealValidator::AboveZero : RealValidator::FromZero, top);
+    QVERIFY(WidgetTesting::showActive(host.window));
+    WidgetTesting::enterText(field, input, paste);
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(field->text(), shown);
+    const Real number = NumberText::toReal(field->text());
+    QCOMPARE(number.isNull(), value == -1);
+    if (!number.isNull())
+        QCOMPARE(number.getVal(), value);
 }
 
 void TestFieldWidgets::flagsRaisedByCodeAndUser()
