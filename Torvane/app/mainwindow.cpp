@@ -12,6 +12,7 @@
 #include "pages/criteriontablemodel.h"
 #include "fields/dateeditwidget.h"
 #include "dialogs/dialogresources.h"
+#include "pages/equipmentitemdelegate.h"
 #include "pages/equipmenttablemodel.h"
 #include "catalog/fieldcompletermodel.h"
 #include "dialogs/fieldcompleterwindow.h"
@@ -127,6 +128,9 @@ MainWindow::MainWindow(QWidget* parent)
         table.first->setSelectionMode(QAbstractItemView::SingleSelection);
         table.first->verticalHeader()->hide();
     }
+    // The number cells of the equipment refuse what their column cannot hold.
+    for (QTableView* view : { ui->tableAppendEquipment, ui->tableRemoveEquipment, ui->tableReplaceEquipment })
+        view->setItemDelegate(new EquipmentItemDelegate(view));
     ui->tableAppendEquipment->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     ui->tableRemoveEquipment->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     ui->tableHarmonization->setSelectionMode(QAbstractItemView::NoSelection);

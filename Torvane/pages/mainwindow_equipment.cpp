@@ -4,7 +4,6 @@
 
 #include "base/money.h"
 #include "base/numbertext.h"
-#include "pages/equipmentitemdelegate.h"
 #include "pages/equipmenttablemodel.h"
 #include "evaluation/torvane.h"
 #include "records/equipment.h"
@@ -25,10 +24,6 @@ void MainWindow::fillEquipment()
     const std::pair<EquipmentTableModel*, QTableView*> tables[] = { { eqAddM, ui->tableAppendEquipment },
         { eqDelM, ui->tableRemoveEquipment }, { eqReplM, ui->tableReplaceEquipment } };
     for (const auto& table : tables) {
-        // The number cells refuse what their column cannot hold; the views
-        // take these editors at the first fill, before they have lines.
-        if (!qobject_cast<EquipmentItemDelegate*>(table.second->itemDelegate()))
-            table.second->setItemDelegate(new EquipmentItemDelegate(table.second));
         table.first->refresh();
         table.first->setModified(false);
         table.second->resizeColumnsToContents();
