@@ -10,21 +10,33 @@ bool isLocaleGroup(QChar c, const QLocale& locale)
     return c == locale.groupSeparator() && !(locale.numberOptions() & QLocale::OmitGroupSeparator);
 }
 
+// A point, or a point or a comma: the signs besides the locale's own that
+// part the whole part from the fraction.
+bool isOtherDecimal(QChar c, TypedNumber::Decimals decimals)
+{
+    return c == QLatin1Char('.') || (decimals == TypedNumber::PointOrComma && c == QLatin1Char(','));
+}
+
 bool isDecimal(QChar c, const QLocale& locale, TypedNumber::Decimals decimals)
 {
-    if (c == locale.decimalPoint())
-        return true;
-    const bool other = c == QLatin1Char('.')
-        || (decimals == TypedNumber::PointOrComma && c == QLatin1Char(','));
-    return other && !isLocaleGroup(c, locale);
+    return c == locale.decimalPoint() || (isOtherDecimal(c, decimals) && !isLocaleGroup(c, locale));
+}
+
+// A sign the locale groups with that could as well part the fraction, such
+// as the comma where the locale writes "1,500.50".
+bool isEither(QChar c, const QLocale& locale, TypedNumber::Decimals decimals)
+{
+    return isOtherDecimal(c, decimals) && c != locale.decimalPoint() && isLocaleGroup(c, locale);
+}
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
 bool isGroup(QChar c, const QLocale& locale, TypedNumber::Decimals decimals)
 {
-    if (isDecimal(c, locale, decimals))
-        return false;
-    return isLocaleGroup(c, locale) || c == QLatin1Char(' ') || c == QChar(0x00A0)
-        || c == QChar(0x202F);
+    return !isDecimal(c, locale, decimals) && (isLocaleGroup(c, locale) || isBlank(c));
 }
 
 bool isMinus(QChar c, const QLocale& locale)
@@ -42,7 +54,38 @@ bool isPlainDigit(QChar c)
 TypedNumber::TypedNumber(
     const QString& text, bool minusAllowed, Decimals decimals, int fractionDigits)
 {
+    read(text, minusAllowed, decimals, fractionDigits, -1);
+    if (readState == QValidator::Acceptable)
+        return;
+    // A sign the locale groups with is the decimal separator where it cannot
+    // part groups ("30000000,50"), as the number text then reads it; it is
+    // taken so only when it is the one such sign and the text has no other
+    // decimal separator.
     const QLocale locale;
+    int either = -1;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isDecimal(c, locale, decimals) || (isEither(c, locale, decimals) && either >= 0))
+            return;
+        if (isEither(c, locale, decimals))
+            either = i;
+    }
+    if (either < 0)
+        return;
+    TypedNumber asDecimal = *this;
+    asDecimal.read(text, minusAllowed, decimals, fractionDigits, either);
+    if (asDecimal.readState == QValidator::Acceptable
+        || (asDecimal.readState == QValidator::Intermediate && readState == QValidator::Invalid))
+        *this = asDecimal;
+}
+
+void TypedNumber::read(
+    const QString& text, bool minusAllowed, Decimals decimals, int fractionDigits, int decimalAt)
+{
+    const QLocale locale;
+    readState = QValidator::Invalid;
+    plainText.clear();
+    zeroAt = -1;
     int i = 0;
     if (i < text.size() && isMinus(text.at(i), locale)) {
         if (!minusAllowed)
@@ -54,6 +97,7 @@ TypedNumber::TypedNumber(
     bool grouped = false;
     int groupDigits = 0;
     bool afterGroup = false;
+    bool eitherGroups = false;
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (isPlainDigit(c)) {
@@ -63,14 +107,20 @@ TypedNumber::TypedNumber(
             ++digits;
             ++groupDigits;
             afterGroup = false;
+        } else if (i == decimalAt || isDecimal(c, locale, decimals)) {
+            break;
         } else if (isGroup(c, locale, decimals)) {
-            if (digits == 0 || afterGroup || (grouped && groupDigits != 3))
+            // A sign that could part the fraction parts groups only as the
+            // number text reads them: one to three digits before the first,
+            // and no blanks among them.
+            const bool either = isEither(c, locale, decimals);
+            if (digits == 0 || afterGroup || (grouped && groupDigits != 3)
+                || (either && !eitherGroups && digits > 3) || (!either && eitherGroups))
                 return;
+            eitherGroups = eitherGroups || either;
             grouped = true;
             groupDigits = 0;
             afterGroup = true;
-        } else if (isDecimal(c, locale, decimals)) {
-            break;
         } else {
             return;
         }

@@ -9,7 +9,9 @@
 // leading minus sign, digits with group separators between them (the
 // locale's, or a plain or no-break space, as people type them) and three
 // digits in each group after the first, then one decimal separator and the
-// digits of the fraction. The groups of three keep digits typed after a
+// digits of the fraction. Where the locale groups with a point or a comma
+// ("1,500.50"), that sign parts groups where it can and the fraction where it
+// cannot ("30000000,50"), as the number text reads it. The groups of three keep digits typed after a
 // refused sign (the kopecks after "руб.") from making a group of their own
 // and joining the whole part. A fraction typed without its whole part
 // (",50") is taken, so that its digits never become the whole part once the
@@ -38,6 +40,10 @@ public:
     int missingZeroAt() const { return zeroAt; }
 
 private:
+    // Reads the text; the sign at `decimalAt` (-1 none) parts the fraction.
+    void read(const QString& text, bool minusAllowed, Decimals decimals, int fractionDigits,
+        int decimalAt);
+
     QValidator::State readState = QValidator::Invalid;
     QString plainText;
     int zeroAt = -1;

@@ -114,6 +114,8 @@ private slots:
 
     void moneyTypedOrPasted_data();
     void moneyTypedOrPasted();
+    void moneyWhereCommasGroup_data();
+    void moneyWhereCommasGroup();
     void realTypedOrPasted_data();
     void realTypedOrPasted();
 
@@ -569,6 +571,73 @@ void TestFieldWidgets::moneyTypedOrPasted()
     } else {
         QVERIFY(!amount.isNull());
         QCOMPARE(qint64(amount.getRubles() * 100 + (amount.getRubles() < 0 ? -0.5 : 0.5)), kopecks);
+    }
+}
+
+// Where the locale groups digits with a comma, as the program's locale is
+// when none is set ("1,500.50"), a comma parts groups where it can and the
+// kopecks where it cannot: a typed amount keeps its magnitude in kopeck and
+// whole-ruble fields alike, and the field reads as the number text reads it.
+void TestFieldWidgets::moneyWhereCommasGroup_data()
+{
+    QTest::addColumn<bool>("wholeRubles");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    // In kopecks, or whole rubles for a whole-ruble field.
+    QTest::addColumn<qint64>("amount");
+
+    QTest::newRow("limit with kopecks") << true << false << "30000000,50" << "30000000,50"
+                                        << qint64(30000000);
+    QTest::newRow("limit in groups with kopecks")
+        << true << false << "30 000 000,50" << "30 000 000,50" << qint64(30000000);
+    QTest::newRow("limit pasted with a point") << true << true << "30000000.5" << "30000000.5"
+                                               << qint64(30000000);
+    QTest::newRow("limit in comma groups") << true << false << "30,000,000" << "30,000,000"
+                                           << qint64(30000000);
+    QTest::newRow("comma groups") << false << false << "1,500" << "1,500" << qint64(150000);
+    QTest::newRow("comma groups and kopecks") << false << false << "1,500.50" << "1,500.50"
+                                              << qint64(150050);
+    QTest::newRow("a comma for kopecks") << false << false << "1,5" << "1,5" << qint64(150);
+    QTest::newRow("a third digit after rubles that cannot be a group")
+        << false << false << "30000000,500" << "30000000,50" << qint64(3000000050);
+    QTest::newRow("a third digit after space groups")
+        << false << false << "30 000 000,505" << "30 000 000,50" << qint64(3000000050);
+}
+
+void TestFieldWidgets::moneyWhereCommasGroup()
+{
+    QFETCH(bool, wholeRubles);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(qint64, amount);
+
+    const QLocale before;
+    QLocale commas = QLocale::c();
+    commas.setNumberOptions(QLocale::DefaultNumberOptions);
+    QLocale::setDefault(commas);
+    WidgetTesting::Hosted<QLineEdit> host;
+    QLineEdit* field = host.widget;
+    MoneyValidator::install(*field, MoneyValidator::Positive,
+        wholeRubles ? MoneyValidator::WholeRubles : MoneyValidator::Kopecks);
+    const bool active = WidgetTesting::showActive(host.window);
+    if (active) {
+        WidgetTesting::enterText(field, input, paste);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+    const QString text = field->text();
+    const int rubles = MoneyValidator::readRubles(text);
+    const Money money = NumberText::toMoney(text);
+    QLocale::setDefault(before);
+
+    QVERIFY(active);
+    QCOMPARE(text, shown);
+    if (wholeRubles) {
+        QCOMPARE(qint64(rubles), amount);
+    } else {
+        QVERIFY2(!money.isNull(), qPrintable(text));
+        QCOMPARE(qint64(money.getRubles() * 100 + 0.5), amount);
     }
 }
 
