@@ -21,6 +21,7 @@
 #include "fields/qcomboboxnowheel.h"
 #include "fields/radiobuttonwidget.h"
 #include "fields/realvalidator.h"
+#include "fields/numberfield.h"
 #include "fields/widgetutils.h"
 
 #include <TorvaLog/logger.h>
@@ -68,19 +69,19 @@ QString intText(int value)
     return NumberText::integer(value);
 }
 
-Money moneyOf(const QLineEdit* field)
+Money moneyOf(QLineEdit* field)
 {
-    return NumberText::toMoney(field->text());
+    return NumberField::money(*field);
 }
 
-Real realOf(const QLineEdit* field)
+Real realOf(QLineEdit* field)
 {
-    return NumberText::toReal(field->text());
+    return NumberField::real(*field);
 }
 
-int intOf(const QLineEdit* field)
+int intOf(QLineEdit* field)
 {
-    return NumberText::toInteger(field->text());
+    return NumberField::integer(*field);
 }
 
 QDate dateOf(const DateEditWidget* field)

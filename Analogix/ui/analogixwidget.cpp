@@ -17,6 +17,7 @@
 #include "fields/moneyvalidator.h"
 #include "graphs/averagegraphscene.h"
 #include "fields/checkboxwidget.h"
+#include "fields/numberfield.h"
 #include "fields/widgetutils.h"
 
 #include "base/informer.h"
@@ -278,10 +279,10 @@ void AnalogixWidget::readInputFields()
 
 void AnalogixWidget::readInputFieldsCorrection()
 {
-    approach.setAnalogFullCost(NumberText::toMoney(ui->analogFullCost->text()));
+    approach.setAnalogFullCost(NumberField::money(*ui->analogFullCost));
     MarketCorrection& market = approach.getMarketCorrection();
-    market.setAmount(NumberText::toMoney(ui->marketCorrectionAmount->text()));
-    market.setPercent(NumberText::toReal(ui->marketCorrectionPersent->text()));
+    market.setAmount(NumberField::money(*ui->marketCorrectionAmount));
+    market.setPercent(NumberField::real(*ui->marketCorrectionPersent));
 }
 
 bool AnalogixWidget::isModifiedInputFields()

@@ -2,21 +2,13 @@
 
 #include "base/money.h"
 #include "base/real.h"
+#include "base/typednumber.h"
 
 #include <QLocale>
-#include <QRegExp>
-#include <QStringList>
+
+#include <cmath>
 
 namespace {
-
-// The text without blanks of any kind (a typed space, the no-break spaces
-// of the locales' grouping).
-QString withoutBlanks(const QString& text)
-{
-    QString plain = text;
-    plain.remove(QRegExp(QStringLiteral("[\\s\\x00a0\\x202f]")));
-    return plain;
-}
 
 void setOk(bool* ok, bool value)
 {
@@ -57,53 +49,15 @@ QString NumberText::integer(int value)
     return value == -1 ? QString() : QLocale().toString(value);
 }
 
-// Whether the whole-rubles part is digit groups of the locale: one to three
-// digits, then groups of three, each after the separator.
-static bool isGrouped(const QString& whole, QChar separator)
-{
-    const QStringList groups = whole.split(separator);
-    if (groups.size() < 2)
-        return false;
-    for (int i = 0; i < groups.size(); ++i) {
-        const QString& group = groups.at(i);
-        const int digits
-            = i == 0 && group.startsWith(QLatin1Char('-')) ? group.size() - 1 : group.size();
-        if (i == 0 ? digits < 1 || digits > 3 : digits != 3)
-            return false;
-    }
-    return true;
-}
-
-// The locale form when the text is grouped as the locale groups (so that
-// "1.500" is fifteen hundred where a point separates the groups); else the
-// simple digital form, which takes a point or a comma; else the locale's
-// decimal separator. Blanks between the groups are taken out first.
+// Text reads as the number fields read it while it is typed (TypedNumber):
+// what a field takes, the page reads alike.
 Money NumberText::toMoney(const QString& text, bool* ok)
 {
     Money value;
     bool parsed = false;
-    const QLocale locale;
-    QString plain = withoutBlanks(text);
-    plain.replace(locale.negativeSign(), QLatin1Char('-'));
-    const QChar group = locale.groupSeparator();
-    const QChar point = locale.decimalPoint();
-    if (!group.isSpace() && group != point && plain.contains(group)) {
-        const int decimals = plain.lastIndexOf(point);
-        const QString whole = decimals < 0 ? plain : plain.left(decimals);
-        if (isGrouped(whole, group)) {
-            QString ungrouped = whole;
-            ungrouped.remove(group);
-            if (decimals >= 0)
-                ungrouped += QLatin1Char('.') + plain.mid(decimals + 1);
-            Money::fromString(value, ungrouped, Money::SIMPLEDIGITAL, &parsed);
-        }
-    }
-    if (!parsed)
-        Money::fromString(value, text, Money::SIMPLEDIGITAL, &parsed);
-    if (!parsed && !plain.isEmpty()) {
-        plain.replace(point, QLatin1Char('.'));
-        Money::fromString(value, plain, Money::SIMPLEDIGITAL, &parsed);
-    }
+    const TypedNumber number(text, true, TypedNumber::PointOrComma, 2);
+    if (number.isNumber())
+        Money::fromString(value, number.plain(), Money::SIMPLEDIGITAL, &parsed);
     setOk(ok, parsed);
     return value;
 }
@@ -112,9 +66,13 @@ Real NumberText::toReal(const QString& text, bool* ok)
 {
     Real value;
     bool parsed = false;
-    value.fromString(text, &parsed);
-    if (!parsed && !text.isEmpty())
-        value.fromString(withoutBlanks(text), &parsed);
+    const TypedNumber number(text, true, TypedNumber::Point, -1);
+    if (number.isNumber()) {
+        const double plain = QLocale::c().toDouble(number.plain(), &parsed);
+        parsed = parsed && std::isfinite(plain);
+        if (parsed)
+            value = plain;
+    }
     setOk(ok, parsed);
     return value;
 }
@@ -122,9 +80,10 @@ Real NumberText::toReal(const QString& text, bool* ok)
 int NumberText::toInteger(const QString& text, bool* ok)
 {
     bool parsed = false;
-    int value = QLocale().toInt(text, &parsed);
-    if (!parsed)
-        value = withoutBlanks(text).toInt(&parsed);
+    int value = -1;
+    const TypedNumber number(text, true, TypedNumber::PointOrComma, 0);
+    if (number.isNumber())
+        value = number.whole().toInt(&parsed, 10);
     setOk(ok, parsed);
     return parsed ? value : -1;
 }

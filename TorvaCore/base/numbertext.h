@@ -9,9 +9,10 @@ class Real;
 
 // Numbers as the screen shows them and reads them back from what the user
 // types: in the user's locale, with its digit grouping and decimal separator,
-// so that every number on a page looks alike. Reading also takes the plain
-// forms the files use and blanks of any kind between the digit groups.
-// Evaluation files and report tags keep their own forms (TagUtils).
+// so that every number on a page looks alike. Reading is the number fields'
+// own (TypedNumber), so that a page reads what its field takes, and whatever
+// is shown here reads back to the same value. Evaluation files and report
+// tags keep their own forms (TagUtils).
 class KELMORAC_EXPORT NumberText {
 public:
     // Empty for a null value or the absent integer -1.

@@ -4,6 +4,7 @@
 #include "bank/bankeditorsupport.h"
 #include "fields/fieldaccess.h"
 #include "fields/moneyvalidator.h"
+#include "fields/numberfield.h"
 
 #include "base/money.h"
 #include "base/numbertext.h"
@@ -81,7 +82,7 @@ void BankGuarantyWidget::setLimit(int value)
 
 int BankGuarantyWidget::getLimit() const
 {
-    return MoneyValidator::readRubles(ui->guarantyLimit->text());
+    return NumberField::rubles(*ui->guarantyLimit);
 }
 
 void BankGuarantyWidget::setLimit(const Money& value)
@@ -91,7 +92,7 @@ void BankGuarantyWidget::setLimit(const Money& value)
 
 Money& BankGuarantyWidget::getLimit(Money& retval) const
 {
-    retval = NumberText::toMoney(ui->guarantyLimit->text());
+    retval = NumberField::money(*ui->guarantyLimit);
     return retval;
 }
 

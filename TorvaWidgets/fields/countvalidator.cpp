@@ -1,48 +1,33 @@
 #include "fields/countvalidator.h"
 
+#include "base/numbertext.h"
+#include "base/typednumber.h"
+
 #include <QLineEdit>
-#include <QLocale>
-
-namespace {
-
-bool isDecimal(QChar c)
-{
-    return c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLocale().decimalPoint();
-}
-
-} // namespace
 
 CountValidator::CountValidator(QObject* parent)
-    : QValidator(parent)
+    : NumberValidator(parent)
 {
 }
 
 CountValidator* CountValidator::install(QLineEdit& field)
 {
-    CountValidator* validator = new CountValidator(&field);
-    field.setValidator(validator);
+    CountValidator* validator = new CountValidator;
+    put(field, validator);
     return validator;
 }
 
 QValidator::State CountValidator::validate(QString& input, int&) const
 {
-    const bool separator = !input.isEmpty() && isDecimal(input.at(input.size() - 1));
-    const QString digits = separator ? input.chopped(1) : input;
-    for (const QChar c : digits) {
-        if (!c.isDigit() || c.unicode() >= 0x80)
-            return Invalid;
-    }
-    bool ok = digits.isEmpty();
-    if (!ok)
-        digits.toInt(&ok, 10);
-    if (!ok)
-        return Invalid;
-    return separator ? Intermediate : Acceptable;
+    const TypedNumber number(input, false, TypedNumber::PointOrComma, 0);
+    if (number.state() == Invalid || number.plain().isEmpty())
+        return number.state();
+    bool ok = false;
+    number.whole().toInt(&ok, 10);
+    return ok ? number.state() : Invalid;
 }
 
-void CountValidator::fixup(QString& input) const
+QString CountValidator::printed(const QString& acceptable) const
 {
-    int pos = 0;
-    if (validate(input, pos) == Intermediate)
-        input.chop(1);
+    return NumberText::integer(NumberText::toInteger(acceptable));
 }

@@ -170,7 +170,7 @@ void DateEditWidget::setFloor(const QDate& date)
 
 bool DateEditWidget::isRefused() const
 {
-    return refused;
+    return mark.isShown();
 }
 
 void DateEditWidget::setNullAsToday(bool flag)
@@ -276,21 +276,10 @@ void DateEditWidget::takeTyped()
 
 void DateEditWidget::setRefused(bool flag)
 {
-    if (flag == refused)
-        return;
-    refused = flag;
-    if (flag) {
-        ownStyleSheet = styleSheet();
-        ownToolTip = toolTip();
-        const QString frame = QStringLiteral("border: 2px solid red;");
-        setStyleSheet(ownStyleSheet.contains(QLatin1Char('{'))
-                ? ownStyleSheet + QStringLiteral("\nDateEditWidget { ") + frame + QStringLiteral(" }")
-                : ownStyleSheet + QLatin1Char(' ') + frame);
-        setToolTip(tr("Not a date: type it as 15.03.2015 or 15032015"));
-    } else {
-        setStyleSheet(ownStyleSheet);
-        setToolTip(ownToolTip);
-    }
+    if (flag)
+        mark.show(tr("Not a date: type it as 15.03.2015 or 15032015"));
+    else
+        mark.hide();
 }
 
 void DateEditWidget::focusInEvent(QFocusEvent* event)

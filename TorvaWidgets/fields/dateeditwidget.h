@@ -2,6 +2,8 @@
 
 #include "kelmoraw_export.h"
 
+#include "fields/refusalmark.h"
+
 #include <QDate>
 #include <QDateEdit>
 
@@ -89,16 +91,14 @@ private:
     bool wholeSelected = false;
     // The last digit filled a section and moved on to the next one.
     bool movedOnByDigit = false;
-    bool refused = false;
     // Keys have changed the text since the field last took what was typed;
     // the date shown before they did.
     bool typing = false;
     QDate beforeTyping;
     // The date that stands for the empty field, the day before the lowest.
     QDate emptyMark;
-    // The style sheet the field has without the refusal's frame.
-    QString ownStyleSheet;
-    QString ownToolTip;
+    // The red frame of a refused text.
+    RefusalMark mark { *this, QStringLiteral("DateEditWidget") };
     bool nullAsToday;
     bool remembered;
 };

@@ -1,5 +1,7 @@
 #include "fields/fieldaccess.h"
 
+#include "fields/numberfield.h"
+
 #include "base/numbertext.h"
 
 #include <QLineEdit>
@@ -11,9 +13,9 @@ void setNumber(QLineEdit& field, int value)
     field.setText(NumberText::integer(value));
 }
 
-int number(const QLineEdit& field)
+int number(QLineEdit& field)
 {
-    return NumberText::toInteger(field.text());
+    return NumberField::integer(field);
 }
 
 } // namespace FieldAccess

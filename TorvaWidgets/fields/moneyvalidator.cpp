@@ -1,7 +1,8 @@
 #include "fields/moneyvalidator.h"
 
 #include "base/money.h"
-#include "fields/typednumber.h"
+#include "base/numbertext.h"
+#include "base/typednumber.h"
 
 #include <QLineEdit>
 
@@ -33,7 +34,7 @@ QValidator::State stateOf(const TypedNumber& number, bool wholeRubles)
 } // namespace
 
 MoneyValidator::MoneyValidator(Sign sign, Unit unit, QObject* parent)
-    : QValidator(parent)
+    : NumberValidator(parent)
     , sign(sign)
     , unit(unit)
 {
@@ -41,15 +42,15 @@ MoneyValidator::MoneyValidator(Sign sign, Unit unit, QObject* parent)
 
 MoneyValidator* MoneyValidator::install(QLineEdit& field, Sign sign, Unit unit)
 {
-    MoneyValidator* validator = new MoneyValidator(sign, unit, &field);
-    field.setValidator(validator);
+    MoneyValidator* validator = new MoneyValidator(sign, unit);
+    put(field, validator);
     return validator;
 }
 
 int MoneyValidator::readRubles(const QString& text)
 {
     const TypedNumber number = read(text, true);
-    if (stateOf(number, false) != QValidator::Acceptable || number.plain().isEmpty())
+    if (!number.isNumber())
         return -1;
     // The kopecks are dropped.
     bool ok = false;
@@ -65,10 +66,14 @@ QValidator::State MoneyValidator::validate(QString& input, int&) const
 void MoneyValidator::fixup(QString& input) const
 {
     const TypedNumber number = read(input, sign == Signed);
-    if (stateOf(number, unit == WholeRubles) != QValidator::Intermediate)
-        return;
-    if (number.missingZeroAt() >= 0)
+    if (stateOf(number, unit == WholeRubles) == QValidator::Intermediate && number.missingZeroAt() >= 0)
         input.insert(number.missingZeroAt(), QLatin1Char('0'));
-    else
-        input.clear();
+}
+
+QString MoneyValidator::printed(const QString& acceptable) const
+{
+    if (unit == Kopecks)
+        return NumberText::money(NumberText::toMoney(acceptable));
+    const int rubles = readRubles(acceptable);
+    return rubles < 0 ? QString() : NumberText::money(Money().let(static_cast<long>(rubles), 0));
 }

@@ -2,7 +2,7 @@
 
 #include "kelmoraw_export.h"
 
-#include <QValidator>
+#include "fields/numbervalidator.h"
 
 class QLineEdit;
 
@@ -13,10 +13,11 @@ class QLineEdit;
 // point or a comma where the locale does not group with it) followed by at
 // most two kopeck digits, and a leading minus sign where a negative amount is
 // meaningful. What the field shows is then what
-// NumberText::toMoney reads. A field of whole rubles takes the kopecks too,
-// so that they never join the rubles, but no more rubles than an int holds;
-// readRubles reads it as its whole rubles.
-class KELMORAW_EXPORT MoneyValidator : public QValidator {
+// NumberText::toMoney reads; once left, it shows the amount as the program
+// prints it. A field of whole rubles takes the kopecks too, so that they
+// never join the rubles, but no more rubles than an int holds; readRubles
+// reads it as its whole rubles, and so it is shown once left.
+class KELMORAW_EXPORT MoneyValidator : public NumberValidator {
     Q_OBJECT
 
 public:
@@ -25,7 +26,8 @@ public:
 
     explicit MoneyValidator(Sign sign = Positive, Unit unit = Kopecks, QObject* parent = nullptr);
 
-    // Installs a validator on the field, owned by it.
+    // Installs a validator on the field, owned by it, and makes the field
+    // keep what it holds (NumberField).
     static MoneyValidator* install(QLineEdit& field, Sign sign = Positive, Unit unit = Kopecks);
     // The whole rubles of the amount the text shows, its kopecks dropped
     // ("30 000 000,50" reads 30000000); -1 when the text is empty, is not an
@@ -34,11 +36,13 @@ public:
 
     State validate(QString& input, int& pos) const override;
     // Puts zero rubles before kopecks typed without them (",50" becomes
-    // "0,50"); empties a lone minus sign or separator, or an amount whose
-    // last group is short of its three digits.
+    // "0,50"); what is no amount yet stays as it is, for the field to
+    // refuse.
     void fixup(QString& input) const override;
 
 private:
+    QString printed(const QString& acceptable) const override;
+
     Sign sign;
     Unit unit;
 };

@@ -1,6 +1,8 @@
 #include "fields/realvalidator.h"
 
-#include "fields/typednumber.h"
+#include "base/numbertext.h"
+#include "base/real.h"
+#include "base/typednumber.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -14,7 +16,8 @@ namespace {
 // where zero is no value, a zero is not finished: a fraction may follow.
 QValidator::State stateOf(const TypedNumber& number, bool aboveZero, double top)
 {
-    if (number.state() == QValidator::Invalid || number.plain().isEmpty())
+    if (number.state() == QValidator::Invalid || number.plain().isEmpty()
+        || number.plain() == QLatin1String("-"))
         return number.state();
     bool ok = false;
     const double value = QLocale::c().toDouble(number.plain(), &ok);
@@ -25,15 +28,15 @@ QValidator::State stateOf(const TypedNumber& number, bool aboveZero, double top)
     return number.state();
 }
 
-TypedNumber read(const QString& text)
+TypedNumber read(const QString& text, RealValidator::Bottom bottom)
 {
-    return TypedNumber(text, false, TypedNumber::Point, -1);
+    return TypedNumber(text, bottom == RealValidator::Negative, TypedNumber::Point, -1);
 }
 
 } // namespace
 
 RealValidator::RealValidator(Bottom bottom, double top, QObject* parent)
-    : QValidator(parent)
+    : NumberValidator(parent)
     , bottom(bottom)
     , top(top)
 {
@@ -41,25 +44,24 @@ RealValidator::RealValidator(Bottom bottom, double top, QObject* parent)
 
 RealValidator* RealValidator::install(QLineEdit& field, Bottom bottom, double top)
 {
-    RealValidator* validator = new RealValidator(bottom, top, &field);
-    field.setValidator(validator);
+    RealValidator* validator = new RealValidator(bottom, top);
+    put(field, validator);
     return validator;
 }
 
 QValidator::State RealValidator::validate(QString& input, int&) const
 {
-    return stateOf(read(input), bottom == AboveZero, top);
+    return stateOf(read(input, bottom), bottom == AboveZero, top);
 }
 
 void RealValidator::fixup(QString& input) const
 {
-    const TypedNumber number = read(input);
-    if (stateOf(number, bottom == AboveZero, top) != QValidator::Intermediate)
-        return;
-    if (number.missingZeroAt() >= 0) {
+    const TypedNumber number = read(input, bottom);
+    if (number.missingZeroAt() >= 0)
         input.insert(number.missingZeroAt(), QLatin1Char('0'));
-        if (stateOf(read(input), bottom == AboveZero, top) == QValidator::Acceptable)
-            return;
-    }
-    input.clear();
+}
+
+QString RealValidator::printed(const QString& acceptable) const
+{
+    return NumberText::real(NumberText::toReal(acceptable));
 }

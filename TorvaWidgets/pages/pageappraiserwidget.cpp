@@ -3,6 +3,7 @@
 
 #include "fields/fieldaccess.h"
 #include "fields/moneyvalidator.h"
+#include "fields/numberfield.h"
 
 PageAppraiserWidget::PageAppraiserWidget(QWidget* parent)
     : QWidget(parent)
@@ -138,7 +139,7 @@ void PageAppraiserWidget::setInsurLimit(int value)
 
 int PageAppraiserWidget::getInsurLimit() const
 {
-    return MoneyValidator::readRubles(ui->insurLimit->text());
+    return NumberField::rubles(*ui->insurLimit);
 }
 
 void PageAppraiserWidget::setAppraiserAge(int value)

@@ -3,6 +3,7 @@
 
 #include "fields/fieldaccess.h"
 #include "fields/moneyvalidator.h"
+#include "fields/numberfield.h"
 
 PageOrgAppraiserWidget::PageOrgAppraiserWidget(QWidget* parent)
     : QWidget(parent)
@@ -84,7 +85,7 @@ void PageOrgAppraiserWidget::setPolicyLimit(int value)
 
 int PageOrgAppraiserWidget::getPolicyLimit() const
 {
-    return MoneyValidator::readRubles(ui->policeLimit->text());
+    return NumberField::rubles(*ui->policeLimit);
 }
 
 void PageOrgAppraiserWidget::setPolicyAdditionalResponsibility(bool)

@@ -1,6 +1,7 @@
 #include "pages/equipmentitemdelegate.h"
 
 #include "fields/moneyvalidator.h"
+#include "fields/numberfield.h"
 #include "fields/realvalidator.h"
 #include "pages/equipmenttablemodel.h"
 
@@ -24,4 +25,13 @@ QWidget* EquipmentItemDelegate::createEditor(
             RealValidator::install(*line, RealValidator::FromZero, 100);
     }
     return editor;
+}
+
+void EquipmentItemDelegate::setModelData(
+    QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    // The view's own filter commits before the editor's field settles.
+    if (QLineEdit* line = qobject_cast<QLineEdit*>(editor))
+        NumberField::settle(*line);
+    QStyledItemDelegate::setModelData(editor, model, index);
 }

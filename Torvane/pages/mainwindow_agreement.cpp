@@ -5,6 +5,7 @@
 
 #include "bank/bankguarantywidget.h"
 #include "fields/dateeditwidget.h"
+#include "fields/numberfield.h"
 #include "fields/plaintexteditwidget.h"
 
 #include "base/money.h"
@@ -68,7 +69,7 @@ void MainWindow::readAgreement()
     agreement.setNumber(ui->agreeNumber->text());
     agreement.setDate(ui->agreeDate->getDate(date));
     agreement.setLocation(ui->agreeLocation->text());
-    agreement.setAmount(NumberText::toMoney(ui->agreeAmount->text()));
+    agreement.setAmount(NumberField::money(*ui->agreeAmount));
 
     BankGuaranty& guaranty = agreement.getBankGuaranty();
     guaranty.setBIC(ui->bankGuaranty->getBIC(text));

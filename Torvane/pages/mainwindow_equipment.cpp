@@ -4,6 +4,7 @@
 
 #include "base/money.h"
 #include "base/numbertext.h"
+#include "fields/numberfield.h"
 #include "pages/equipmenttablemodel.h"
 #include "evaluation/torvane.h"
 #include "records/equipment.h"
@@ -33,7 +34,7 @@ void MainWindow::fillEquipment()
 void MainWindow::readEquipment()
 {
     Equipment& e = TV()->getEquipment();
-    e.setRepairCost(NumberText::toMoney(ui->repairAmount->text()));
+    e.setRepairCost(NumberField::money(*ui->repairAmount));
     e.setRepairSoft(ui->repairSoft->text());
     e.setRepairSoftSerial(ui->repairSoftSerial->text());
 }

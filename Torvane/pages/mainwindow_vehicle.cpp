@@ -16,6 +16,7 @@
 #include "pages/pagepeoplewidget.h"
 #include "records/vehicle.h"
 #include "records/vehicleowner.h"
+#include "fields/numberfield.h"
 #include "fields/widgetutils.h"
 
 #include <TorvaLog/logger.h>
@@ -32,14 +33,14 @@ QString intText(int value)
     return value < 0 ? QString() : NumberText::integer(value);
 }
 
-int intFrom(const QLineEdit* field)
+int intFrom(QLineEdit* field)
 {
-    return NumberText::toInteger(field->text());
+    return NumberField::integer(*field);
 }
 
-Real realFrom(const QLineEdit* field)
+Real realFrom(QLineEdit* field)
 {
-    return NumberText::toReal(field->text());
+    return NumberField::real(*field);
 }
 
 QString realText(const Real& value)
@@ -52,9 +53,9 @@ QString moneyText(const Money& value)
     return NumberText::money(value);
 }
 
-Money moneyFrom(const QLineEdit* field)
+Money moneyFrom(QLineEdit* field)
 {
-    return NumberText::toMoney(field->text());
+    return NumberField::money(*field);
 }
 
 // A filtered catalog reloaded under the filter even when the filter stays.

@@ -449,7 +449,7 @@ void TestAnalogixWidget::finishingOneEditReadsAll()
     QTest::mouseClick(child<QRadioButton>("marketCorrectionIsAmount"), Qt::LeftButton);
     typeInto("marketCorrectionAmount", "-12 000,50 RUB");
     QTest::keyClick(edit("marketCorrectionAmount"), Qt::Key_Return);
-    QCOMPARE(edit("marketCorrectionAmount")->text(), QStringLiteral("-12 000,50"));
+    QCOMPARE(edit("marketCorrectionAmount")->text(), QString::fromUtf8("-12\u00a0000,50"));
     QCOMPARE(f->approach.getMarketCorrection().getAmount().getRubles(), -12000.5);
     QTest::mouseClick(child<QRadioButton>("marketCorrectionIsPersent"), Qt::LeftButton);
 

@@ -288,7 +288,7 @@ void TestExpendixWidget::indexTypedOrPasted_data()
     QTest::addColumn<QString>("stored");
 
     QTest::newRow("fraction") << false << "1,25" << "1,25" << grouped("625 000") << "1,25";
-    QTest::newRow("fraction after a point") << false << "1.25" << "1.25" << grouped("625 000") << "1,25";
+    QTest::newRow("fraction after a point") << false << "1.25" << "1,25" << grouped("625 000") << "1,25";
     QTest::newRow("below one, without the zero") << false << ",5" << "0,5" << grouped("250 000") << "0,5";
     QTest::newRow("minus") << false << "-2" << "2" << grouped("1 000 000") << "2";
     QTest::newRow("letters") << false << "индекс" << "" << "" << "";

@@ -332,13 +332,13 @@ void TestAgreementPage::moneyFieldsShowWhatIsSaved_data()
 
     auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
     row("price in words") << "agreeAmount" << false << "пять тысяч" << "" << "СТОИМОСТЬ_УСЛУГ" << "";
-    row("price with the currency") << "agreeAmount" << false << "1 250 000,50 руб." << "1 250 000,50"
+    row("price with the currency") << "agreeAmount" << false << "1 250 000,50 руб." << QString::fromUtf8("1\u00a0250\u00a0000,50")
                                    << "СТОИМОСТЬ_УСЛУГ" << "1250000.50";
-    row("price, minus refused") << "agreeAmount" << false << "-1500" << "1500" << "СТОИМОСТЬ_УСЛУГ"
+    row("price, minus refused") << "agreeAmount" << false << "-1500" << QString::fromUtf8("1\u00a0500") << "СТОИМОСТЬ_УСЛУГ"
                                 << "1500";
     row("guaranty sum in words") << "guarantyLimit" << true << "два миллиона" << ""
                                  << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ" << "";
-    row("guaranty sum with groups") << "guarantyLimit" << true << "2 000 000,5" << "2 000 000,5"
+    row("guaranty sum with groups") << "guarantyLimit" << true << "2 000 000,5" << QString::fromUtf8("2\u00a0000\u00a0000,50")
                                     << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ" << "2000000.50";
 }
 

@@ -209,24 +209,25 @@ void TestAppraiserPages::limitsTypedOrPasted_data()
         row("words") << false << "пять тысяч"
                      << "" << -1;
         row("letters after the amount") << false << "15 лет"
-                                        << "15 " << 15;
+                                        << "15" << 15;
         row("groups typed as spaces") << false << "1 000 000"
-                                      << "1 000 000" << 1000000;
+                                      << "1" + nbsp + "000" + nbsp + "000" << 1000000;
         row("the locale's groups") << false << "1" + nbsp + "000" + nbsp + "000"
                                    << "1" + nbsp + "000" + nbsp + "000" << 1000000;
         row("pasted amount") << true << "1 000 000"
-                             << "1 000 000" << 1000000;
+                             << "1" + nbsp + "000" + nbsp + "000" << 1000000;
         row("pasted with the currency") << true << "1 000 000 руб."
                                         << "" << -1;
-        // Kopecks are taken and dropped: the limit is its whole rubles.
+        // Kopecks are taken and dropped: the limit is its whole rubles, and
+        // the field shows them once left.
         row("kopecks typed") << false << "30000000,50"
-                             << "30000000,50" << 30000000;
+                             << "30" + nbsp + "000" + nbsp + "000" << 30000000;
         row("kopecks typed in groups") << false << "30 000 000,50"
-                                       << "30 000 000,50" << 30000000;
+                                       << "30" + nbsp + "000" + nbsp + "000" << 30000000;
         row("kopecks pasted after a point") << true << "30000000.5"
-                                            << "30000000.5" << 30000000;
+                                            << "30" + nbsp + "000" + nbsp + "000" << 30000000;
         row("pasted with kopecks") << true << "1 000 000,50"
-                                   << "1 000 000,50" << 1000000;
+                                   << "1" + nbsp + "000" + nbsp + "000" << 1000000;
         // The kopecks left after the refused currency join no group of the
         // rubles: the field holds no amount rather than a larger one.
         row("kopecks in words") << false << "1 250 000 руб. 50 коп."
@@ -234,7 +235,7 @@ void TestAppraiserPages::limitsTypedOrPasted_data()
         row("minus") << false << "-500"
                      << "500" << 500;
         row("more rubles than the limit holds") << false << "3000000000"
-                                                << "300000000" << 300000000;
+                                                << "300" + nbsp + "000" + nbsp + "000" << 300000000;
     }
 }
 

@@ -314,15 +314,15 @@ void TestBankEditors::guarantyLimitTypedOrPasted_data()
     QTest::newRow("words") << false << "пять тысяч"
                            << "" << -1;
     QTest::newRow("groups typed as spaces") << false << "1 000 000"
-                                            << "1 000 000" << 1000000;
+                                            << QString::fromUtf8("1\u00a0000\u00a0000") << 1000000;
     QTest::newRow("pasted with the currency") << true << "1 000 000 руб."
                                               << "" << -1;
     QTest::newRow("pasted amount") << true << "1 000 000"
-                                   << "1 000 000" << 1000000;
+                                   << QString::fromUtf8("1\u00a0000\u00a0000") << 1000000;
     QTest::newRow("kopecks typed") << false << "5000000,50"
-                                   << "5000000,50" << 5000000;
+                                   << QString::fromUtf8("5\u00a0000\u00a0000,50") << 5000000;
     QTest::newRow("kopecks pasted after a point") << true << "5000000.5"
-                                                  << "5000000.5" << 5000000;
+                                                  << QString::fromUtf8("5\u00a0000\u00a0000,50") << 5000000;
 }
 
 // The sum typed or pasted as people do reads as whole roubles too, its

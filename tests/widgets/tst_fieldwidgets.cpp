@@ -496,17 +496,17 @@ void TestFieldWidgets::moneyTypedOrPasted_data()
     QTest::addColumn<qint64>("kopecks");
 
     const QString nbsp(QChar(0x00A0));
-    QTest::newRow("groups typed as spaces") << false << false << "1 250 000,50" << "1 250 000,50"
+    QTest::newRow("groups typed as spaces") << false << false << "1 250 000,50" << "1250000.50"
                                             << qint64(125000050);
     QTest::newRow("the locale's groups") << false << false << "1" + nbsp + "250,5"
-                                         << "1" + nbsp + "250,5" << qint64(125050);
+                                         << "1250.50" << qint64(125050);
     QTest::newRow("a point for kopecks") << false << false << "1250000.05" << "1250000.05"
                                          << qint64(125000005);
     QTest::newRow("words") << false << false << "пять тысяч" << "" << qint64(-1);
     QTest::newRow("currency after the amount")
-        << false << false << "1 250 000,50 руб." << "1 250 000,50" << qint64(125000050);
-    QTest::newRow("a third kopeck digit") << false << false << "12,345" << "12,34" << qint64(1234);
-    QTest::newRow("two decimal separators") << false << false << "12,3,4" << "12,34" << qint64(1234);
+        << false << false << "1 250 000,50 руб." << "1250000.50" << qint64(125000050);
+    QTest::newRow("a third kopeck digit") << false << false << "12,345" << "12.34" << qint64(1234);
+    QTest::newRow("two decimal separators") << false << false << "12,3,4" << "12.34" << qint64(1234);
     QTest::newRow("minus where amounts are positive") << false << false << "-500" << "500"
                                                       << qint64(50000);
     QTest::newRow("minus where it means something") << true << false << "-500" << "-500"
@@ -515,7 +515,7 @@ void TestFieldWidgets::moneyTypedOrPasted_data()
         << false << false << "99999999999" << "999999999" << qint64(99999999900);
     QTest::newRow("pasted with the currency") << false << true << "1 250 000,50 руб." << ""
                                               << qint64(-1);
-    QTest::newRow("pasted amount") << false << true << "1 250 000,50" << "1 250 000,50"
+    QTest::newRow("pasted amount") << false << true << "1 250 000,50" << "1250000.50"
                                    << qint64(125000050);
     // Kopecks left after a refused currency or separator never join the
     // rubles as a group of their own; groups after the first have three
@@ -529,12 +529,12 @@ void TestFieldWidgets::moneyTypedOrPasted_data()
     QTest::newRow("a short group") << false << false << "1 25"
                                    << "" << qint64(-1);
     QTest::newRow("a fourth digit in a group") << false << false << "1 2500"
-                                               << "1 250" << qint64(125000);
+                                               << "1250" << qint64(125000);
     // Kopecks without rubles are not taken for rubles.
     QTest::newRow("kopecks alone") << false << false << ",50"
-                                   << "0,50" << qint64(50);
+                                   << "0.50" << qint64(50);
     QTest::newRow("kopecks alone, negative") << true << false << "-,5"
-                                             << "-0,5" << qint64(-50);
+                                             << "-0.50" << qint64(-50);
 }
 
 // A money field takes what reads as an amount, as it is typed or pasted, and
@@ -587,22 +587,22 @@ void TestFieldWidgets::moneyWhereCommasGroup_data()
     // In kopecks, or whole rubles for a whole-ruble field.
     QTest::addColumn<qint64>("amount");
 
-    QTest::newRow("limit with kopecks") << true << false << "30000000,50" << "30000000,50"
+    QTest::newRow("limit with kopecks") << true << false << "30000000,50" << "30,000,000"
                                         << qint64(30000000);
     QTest::newRow("limit in groups with kopecks")
-        << true << false << "30 000 000,50" << "30 000 000,50" << qint64(30000000);
-    QTest::newRow("limit pasted with a point") << true << true << "30000000.5" << "30000000.5"
+        << true << false << "30 000 000,50" << "30,000,000" << qint64(30000000);
+    QTest::newRow("limit pasted with a point") << true << true << "30000000.5" << "30,000,000"
                                                << qint64(30000000);
     QTest::newRow("limit in comma groups") << true << false << "30,000,000" << "30,000,000"
                                            << qint64(30000000);
     QTest::newRow("comma groups") << false << false << "1,500" << "1,500" << qint64(150000);
     QTest::newRow("comma groups and kopecks") << false << false << "1,500.50" << "1,500.50"
                                               << qint64(150050);
-    QTest::newRow("a comma for kopecks") << false << false << "1,5" << "1,5" << qint64(150);
+    QTest::newRow("a comma for kopecks") << false << false << "1,5" << "1.50" << qint64(150);
     QTest::newRow("a third digit after rubles that cannot be a group")
-        << false << false << "30000000,500" << "30000000,50" << qint64(3000000050);
+        << false << false << "30000000,500" << "30,000,000.50" << qint64(3000000050);
     QTest::newRow("a third digit after space groups")
-        << false << false << "30 000 000,505" << "30 000 000,50" << qint64(3000000050);
+        << false << false << "30 000 000,505" << "30,000,000.50" << qint64(3000000050);
 }
 
 void TestFieldWidgets::moneyWhereCommasGroup()
@@ -654,13 +654,13 @@ void TestFieldWidgets::realTypedOrPasted_data()
     const QString nbsp(QChar(0x00A0));
     QTest::newRow("groups as the locale shows them")
         << true << -1.0 << false << "1" + nbsp + "234,5" << "1" + nbsp + "234,5" << 1234.5;
-    QTest::newRow("groups typed as spaces") << true << -1.0 << false << "1 234.5" << "1 234.5"
+    QTest::newRow("groups typed as spaces") << true << -1.0 << false << "1 234.5" << "1" + nbsp + "234,5"
                                             << 1234.5;
     QTest::newRow("a short group") << true << -1.0 << false << "1 25" << "" << -1.0;
-    QTest::newRow("a fourth digit in a group") << true << -1.0 << false << "1 2345" << "1 234"
+    QTest::newRow("a fourth digit in a group") << true << -1.0 << false << "1 2345" << "1" + nbsp + "234"
                                                << 1234.0;
     QTest::newRow("zero where it is a value") << false << 100.0 << false << "0" << "0" << 0.0;
-    QTest::newRow("the top") << false << 100.0 << false << "100,0" << "100,0" << 100.0;
+    QTest::newRow("the top") << false << 100.0 << false << "100,0" << "100" << 100.0;
     QTest::newRow("over the top, pasted") << false << 100.0 << true << "100.01" << "" << -1.0;
 }
 

@@ -1,6 +1,7 @@
-#include "fields/typednumber.h"
+#include "base/typednumber.h"
 
 #include <QLocale>
+#include <QStringList>
 
 namespace {
 
@@ -49,6 +50,29 @@ bool isPlainDigit(QChar c)
     return c.isDigit() && c.unicode() < 0x80;
 }
 
+// The sizes of the locale's digit groups: the last, and those before it, as
+// the locale's own print of a long number shows them ("1,11,11,11,11,111"
+// where India groups by two above the thousands).
+struct Grouping {
+    int higher = 3;
+    int last = 3;
+
+    explicit Grouping(const QLocale& locale)
+    {
+        const QStringList groups = locale.toString(1111111111111LL).split(locale.groupSeparator());
+        if (groups.size() < 3)
+            return;
+        higher = groups.at(groups.size() - 2).size();
+        last = groups.last().size();
+    }
+
+    // Three digits are taken in every group as well: that is how people type
+    // them, and how a real number is printed everywhere.
+    bool isHigher(int digits) const { return digits == higher || digits == 3; }
+    bool isLast(int digits) const { return digits == last || digits == 3; }
+    int widest() const { return qMax(3, qMax(higher, last)); }
+};
+
 } // namespace
 
 TypedNumber::TypedNumber(
@@ -83,6 +107,7 @@ void TypedNumber::read(
     const QString& text, bool minusAllowed, Decimals decimals, int fractionDigits, int decimalAt)
 {
     const QLocale locale;
+    const Grouping grouping(locale);
     readState = QValidator::Invalid;
     plainText.clear();
     zeroAt = -1;
@@ -101,7 +126,7 @@ void TypedNumber::read(
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (isPlainDigit(c)) {
-            if (grouped && groupDigits == 3)
+            if (grouped && groupDigits == grouping.widest())
                 return;
             plainText += c;
             ++digits;
@@ -114,7 +139,7 @@ void TypedNumber::read(
             // number text reads them: one to three digits before the first,
             // and no blanks among them.
             const bool either = isEither(c, locale, decimals);
-            if (digits == 0 || afterGroup || (grouped && groupDigits != 3)
+            if (digits == 0 || afterGroup || (grouped && !grouping.isHigher(groupDigits))
                 || (either && !eitherGroups && digits > 3) || (!either && eitherGroups))
                 return;
             eitherGroups = eitherGroups || either;
@@ -126,11 +151,15 @@ void TypedNumber::read(
         }
     }
     bool noWhole = false;
+    // A whole part whose last group is short before a decimal separator: the
+    // fraction is taken but never joins it.
+    bool shortWhole = false;
     if (i < text.size()) {
         // The decimal separator: the whole part before it, the fraction's
-        // digits after it.
-        if (afterGroup || (grouped && groupDigits != 3))
+        // digits after it; never right after a group separator.
+        if (afterGroup)
             return;
+        shortWhole = grouped && !grouping.isLast(groupDigits);
         const QString fraction = text.mid(i + 1);
         if (fractionDigits >= 0 && fraction.size() > fractionDigits)
             return;
@@ -154,6 +183,13 @@ void TypedNumber::read(
     // A group still short of its three digits may yet be finished. A
     // separator at the end reads as nothing more: the text is taken as it
     // stands (a line edit's fixup would forget that the user changed it).
-    const bool unfinished = noWhole || (grouped && !afterGroup && groupDigits < 3);
+    const bool unfinished
+        = noWhole || shortWhole || (grouped && !afterGroup && !grouping.isLast(groupDigits));
     readState = unfinished ? QValidator::Intermediate : QValidator::Acceptable;
+}
+
+bool TypedNumber::isNumber() const
+{
+    return zeroAt >= 0
+        || (readState == QValidator::Acceptable && !plainText.isEmpty() && plainText != QLatin1String("-"));
 }
