@@ -15,6 +15,7 @@
 #include "base/real.h"
 #include "base/numbertext.h"
 #include "fields/checkboxwidget.h"
+#include "fields/countvalidator.h"
 #include "fields/dateeditwidget.h"
 #include "catalog/fieldcompletermodel.h"
 #include "fields/moneyvalidator.h"
@@ -130,6 +131,12 @@ ExpendixWidget::ExpendixWidget(EvaluationExpendix& approach, QWidget* parent)
         MoneyValidator::install(*field);
     // An index is a positive factor.
     RealValidator::install(*ui->indexValue, RealValidator::AboveZero);
+    for (QLineEdit* field : { ui->chiltonAnalogValue, ui->chiltonValue, ui->tireWidth,
+             ui->tireHeight, ui->tireSize, ui->tireTreadInitial, ui->tireTreadActual,
+             ui->tireTreadMin })
+        RealValidator::install(*field, RealValidator::FromZero);
+    for (QLineEdit* field : { ui->milage, ui->tireCount, ui->obsOwnerCount, ui->vehicleDeprecateAge })
+        CountValidator::install(*field);
     connectForm();
     ui->label_K_dor->setToolTip(CatalogInlineHelp::tooltip_K_dor());
     ui->marketCost_K_dor->setToolTip(CatalogInlineHelp::tooltip_K_dor());

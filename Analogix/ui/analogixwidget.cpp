@@ -15,6 +15,7 @@
 #include "graphs/approxgraphscene.h"
 #include "graphs/approxgraphview.h"
 #include "fields/moneyvalidator.h"
+#include "fields/realvalidator.h"
 #include "graphs/averagegraphscene.h"
 #include "fields/checkboxwidget.h"
 #include "fields/numberfield.h"
@@ -85,6 +86,7 @@ AnalogixWidget::AnalogixWidget(EvaluationAnalogix& approach, QWidget* parent)
     // with its sign.
     MoneyValidator::install(*ui->analogFullCost);
     MoneyValidator::install(*ui->marketCorrectionAmount, MoneyValidator::Signed);
+    RealValidator::install(*ui->marketCorrectionPersent, RealValidator::Negative);
     connectForm();
 
     AnalogTable& at = approach.getAnalogTable();

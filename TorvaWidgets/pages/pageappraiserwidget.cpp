@@ -2,6 +2,7 @@
 #include "ui_pageappraiserwidget.h"
 
 #include "fields/fieldaccess.h"
+#include "fields/countvalidator.h"
 #include "fields/moneyvalidator.h"
 #include "fields/numberfield.h"
 
@@ -12,6 +13,7 @@ PageAppraiserWidget::PageAppraiserWidget(QWidget* parent)
 {
     ui->setupUi(this);
     MoneyValidator::install(*ui->insurLimit, MoneyValidator::Positive, MoneyValidator::WholeRubles);
+    CountValidator::install(*ui->appraiserAge);
     setFocusPolicy(Qt::TabFocus);
     setAppraiser();
 }

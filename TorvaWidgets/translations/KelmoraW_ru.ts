@@ -409,4 +409,11 @@
         <translation>Типовой текст</translation>
     </message>
 </context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>Not a number: the field keeps what it held</source>
+        <translation>Это не число: в поле оставлено прежнее значение</translation>
+    </message>
+</context>
 </TS>

@@ -17,7 +17,9 @@
 #include "catalog/fieldcompletermodel.h"
 #include "dialogs/fieldcompleterwindow.h"
 #include "pages/harmonizationtablemodel.h"
+#include "fields/countvalidator.h"
 #include "fields/moneyvalidator.h"
+#include "fields/realvalidator.h"
 #include "pages/pageorgwidget.h"
 #include "pages/pagepeoplewidget.h"
 #include "app/propertieswindow.h"
@@ -119,6 +121,10 @@ MainWindow::MainWindow(QWidget* parent)
     // Money fields take only what reads as an amount.
     for (QLineEdit* field : { ui->agreeAmount, ui->vehicleInventoryCost, ui->repairAmount })
         MoneyValidator::install(*field);
+    for (QLineEdit* field : { ui->vehiclePower, ui->vehiclePowerA })
+        RealValidator::install(*field, RealValidator::FromZero);
+    for (QLineEdit* field : { ui->vehicleEngineCapacity, ui->vehicleMileage, ui->vehicleMileageA })
+        CountValidator::install(*field);
 
     const std::pair<QTableView*, QAbstractItemModel*> tables[] = { { ui->tableAppendEquipment, eqAddM },
         { ui->tableRemoveEquipment, eqDelM }, { ui->tableReplaceEquipment, eqReplM },

@@ -170,9 +170,9 @@ void TestExpendixWidget::editsReachSavedFile_data()
     QTest::newRow("dealer") << "priceSource" << "Автосалон" << "ЗП_ИСТОЧНИК_ПРАЙСА" << "Автосалон";
     QTest::newRow("tire width, comma") << "tireWidth" << "12,5" << "ЗП_ШИРИНА_ШИНЫ" << "12.5";
     QTest::newRow("tire width, point") << "tireWidth" << "12.5" << "ЗП_ШИРИНА_ШИНЫ" << "12.5";
-    QTest::newRow("tire width with unit") << "tireWidth" << "12 мм" << "ЗП_ШИРИНА_ШИНЫ" << "";
+    QTest::newRow("tire width with unit") << "tireWidth" << "12 мм" << "ЗП_ШИРИНА_ШИНЫ" << "12";
     QTest::newRow("wheels") << "tireCount" << "6" << "ЗП_КОЛИЧЕСТВО_ШИН" << "6";
-    QTest::newRow("wheels typed -1") << "tireCount" << "-1" << "ЗП_КОЛИЧЕСТВО_ШИН" << "";
+    QTest::newRow("wheels typed -1") << "tireCount" << "-1" << "ЗП_КОЛИЧЕСТВО_ШИН" << "1";
     QTest::newRow("tire price source") << "tireAnalogSource" << "Прайс" << "ЗП_ИСТОЧНИК_НОВ_АНАЛОГА_ШИНЫ" << "Прайс";
     QTest::newRow("battery price") << "batteryAnalogCost" << "4500" << "ЗП_СТОИМОСТЬ_НОВ_АКБ" << "4500";
     QTest::newRow("battery price with the currency")
@@ -372,7 +372,7 @@ void TestExpendixWidget::obsolescenceFigures_data()
     QTest::newRow("11 years") << "11" << "1" << "20" << "0" << "20";
     QTest::newRow("years missing") << "" << "1" << "" << "0" << "";
     QTest::newRow("owners missing") << "3" << "" << "6" << "" << "";
-    QTest::newRow("owners typed -1") << "3" << "-1" << "6" << "" << "";
+    QTest::newRow("owners typed -1, the minus refused") << "3" << "-1" << "6" << "0" << "6";
 }
 
 // The withdrawn model's years and the owners give their parts; a missing
@@ -530,14 +530,14 @@ void TestExpendixWidget::mileageChoice()
 
     page.find<QAbstractButton>("mileageIsOdometer")->click();
     QVERIFY(!page.edit("milage")->isEnabled());
-    QCOMPARE(page.text("milage"), QStringLiteral("120000"));
+    QCOMPARE(page.text("milage"), grouped("120 000"));
     QCOMPARE(page.text("marketCostOmega"), QStringLiteral("0,6999"));
 
     page.find<QAbstractButton>("milageIsCustom")->click();
+    // The unit is refused as typed; the mileage stays.
     page.type("milage", QStringLiteral("120 000 км"));
-    QCOMPARE(page.tag("ЗП_ПРОБЕГ"), QString());
-    QCOMPARE(page.text("marketCostOmega"), QString());
-    QVERIFY(page.marked("marketCost"));
+    QCOMPARE(page.tag("ЗП_ПРОБЕГ"), QStringLiteral("120000"));
+    QCOMPARE(page.text("marketCostOmega"), QStringLiteral("0,7399"));
 }
 
 // A typed minimum tread gives way to the new type's default when the

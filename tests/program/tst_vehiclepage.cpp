@@ -296,8 +296,10 @@ void TestVehiclePage::conversions_data()
                                              << "";
         QTest::newRow(l + " capacity zero") << locale << "vehicleEngineCapacity" << "0" << "РАБОЧИЙ_ОБЪЕМ" << "0"
                                             << "0";
+        // Litres typed into the cubic centimetres: the fraction and the unit
+        // are refused as typed, and what stays is what is saved.
         QTest::newRow(l + " capacity letters") << locale << "vehicleEngineCapacity" << "1,6 л" << "РАБОЧИЙ_ОБЪЕМ"
-                                               << "" << "";
+                                               << "1" << "1";
         QTest::newRow(l + " mileage empty") << locale << "vehicleMileage" << "" << "ПРОБЕГ_КМ" << "" << "";
         QTest::newRow(l + " miles zero") << locale << "vehicleMileageA" << "0" << "ПРОБЕГ_МИЛЬ" << "0" << "0";
         QTest::newRow(l + " money whole") << locale << "vehicleInventoryCost" << "1500" << "БАЛАНСОВАЯ_СТОИМОСТЬ_ТС"
@@ -367,12 +369,14 @@ void TestVehiclePage::mirrors_data()
                                      << (ru ? "73,55" : "73.55");
         QTest::newRow(l + " 75.5 kW") << locale << "vehiclePower" << "vehiclePowerA" << "" << "75.5"
                                       << (ru ? "102,65" : "102.65");
-        QTest::newRow(l + " letter empties hp") << locale << "vehiclePower" << "vehiclePowerA" << "5" << "x" << "";
+        QTest::newRow(l + " letter refused") << locale << "vehiclePower" << "vehiclePowerA" << "5" << "x"
+                                             << (ru ? "6,8" : "6.8");
         QTest::newRow(l + " 100000 km") << locale << "vehicleMileage" << "vehicleMileageA" << "" << "100000"
                                         << (ru ? grouped("62 137") : "62137");
         QTest::newRow(l + " 100 mi") << locale << "vehicleMileageA" << "vehicleMileage" << "" << "100" << "161";
         QTest::newRow(l + " 1 mi") << locale << "vehicleMileageA" << "vehicleMileage" << "" << "1" << "2";
-        QTest::newRow(l + " km letters") << locale << "vehicleMileage" << "vehicleMileageA" << "5" << "5x" << "";
+        QTest::newRow(l + " km letters refused") << locale << "vehicleMileage" << "vehicleMileageA" << "5" << "5x"
+                                                 << "3";
     }
     QTest::newRow("ru_RU kW comma") << "ru_RU" << "vehiclePower" << "vehiclePowerA" << "" << "12,5" << "17";
     QTest::newRow("emptied kW keeps hp") << "C" << "vehiclePower" << "vehiclePowerA" << "1" << "" << "1.36";
