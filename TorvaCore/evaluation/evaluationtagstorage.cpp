@@ -15,6 +15,7 @@
 #include "base/real.h"
 #include "base/tagutils.h"
 #include "base/torvaexception.h"
+#include "base/zipentryinfo.h"
 #include "records/vehicleontag.h"
 #include "records/vehicleownerontag.h"
 
@@ -33,7 +34,6 @@
 
 #include <quazip.h>
 #include <quazipfile.h>
-#include <quazipnewinfo.h>
 
 #include <cstring>
 
@@ -111,7 +111,7 @@ void drop(Record*& slot)
 bool writeEntry(QuaZip& zip, const QString& name, const QByteArray& data)
 {
     QuaZipFile entry(&zip);
-    if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION)) {
+    if (!entry.open(QIODevice::WriteOnly, ZipEntryInfo(name), nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION)) {
         LOG_WARNING() << "cannot add" << name << "zip error" << entry.getZipError();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "templatetozipdocument.h"
 
 #include "base/tagutils.h"
+#include "base/zipentryinfo.h"
 
 #include <TorvaLog/logger.h>
 
@@ -9,7 +10,6 @@
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 namespace {
 
@@ -151,7 +151,7 @@ bool TemplateToZipDocument::copyone(QuaZipFile& src, QuaZipFile& dest)
     QByteArray bytes;
     if (!readEntry(src, bytes))
         return false;
-    if (!dest.open(QIODevice::WriteOnly, QuaZipNewInfo(name)))
+    if (!dest.open(QIODevice::WriteOnly, ZipEntryInfo(name)))
         return false;
     bool ok;
     if (isNeedFiltering(name) || isPhoto(name)) {

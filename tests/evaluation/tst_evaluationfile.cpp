@@ -149,6 +149,7 @@ private slots:
     void savedEvaluationReadsBackWhole();
     void photographsDecodedWhenShown();
     void valuesAndPhotosRoundTrip();
+    void entriesUnpackReadable();
     void approachLines();
     void failedSaveKeepsThePreviousFile_data();
     void failedSaveKeepsThePreviousFile();
@@ -590,6 +591,22 @@ void TestEvaluationFile::valuesAndPhotosRoundTrip()
     const QString again = path(QStringLiteral("again.kmd"));
     QVERIFY(tv->save(again));
     QCOMPARE(unzip({QStringLiteral("-p"), again, QStringLiteral("photo/photo2.jpg")}), photos.at(0));
+}
+
+// Unpacked by an archiver, every entry is a file its owner may read and
+// write and everyone else read.
+void TestEvaluationFile::entriesUnpackReadable()
+{
+    const QByteArray data = jpeg(40, 30, qRgb(200, 10, 10));
+    QPixmap picture;
+    QVERIFY(picture.loadFromData(data));
+    QVERIFY(store->addPhoto(picture, data));
+    const QString file = path(QStringLiteral("modes.kmd"));
+    QVERIFY(tv->save(file));
+
+    QCOMPARE(zipEntryModes(file),
+             (QStringList{QStringLiteral("version.txt 100644"), QStringLiteral("tag_list.txt 100644"),
+                          QStringLiteral("photo/photo1.jpg 100644")}));
 }
 
 void TestEvaluationFile::approachLines()

@@ -4,6 +4,7 @@
 
 #include <quazip.h>
 #include <quazipfile.h>
+#include <quazipfileinfo.h>
 #include <quazipnewinfo.h>
 
 #include <zlib.h>
@@ -24,4 +25,21 @@ QByteArray zipArchive(const QStringList& names, const QByteArrayList& contents)
     }
     zip.close();
     return data;
+}
+
+QStringList zipEntryModes(const QString& path)
+{
+    const quint16 unixHost = 3;
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return QStringList();
+    QStringList modes;
+    for (const QuaZipFileInfo64& info : zip.getFileInfoList64()) {
+        // The host is the high byte of "version made by"; a Unix mode is the
+        // high half of the external attributes.
+        const bool madeOnUnix = (info.versionCreated >> 8) == unixHost;
+        modes << info.name + QLatin1Char(' ')
+                + (madeOnUnix ? QString::number(info.externalAttr >> 16, 8) : QStringLiteral("-"));
+    }
+    return modes;
 }

@@ -1,4 +1,5 @@
 #include "docxfixture.h"
+#include "ziparchive.h"
 
 #include "appraisers/agreeappraiser.h"
 #include "evaluation/agreement.h"
@@ -147,6 +148,7 @@ private slots:
     void unchangedOutput_data();
     void unchangedOutput();
     void photographNotYetShown();
+    void entriesUnpackReadable();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -734,6 +736,29 @@ void TestTemplateToDocx::photographNotYetShown()
     DocxPackage document;
     QVERIFY(convert(fixture, document));
     QCOMPARE(document.entry("word/media/image1.jpeg"), expected);
+}
+
+// Unpacked by an archiver, every entry of a document is a file its owner may
+// read and write and everyone else read, and every folder one that everyone
+// may enter: the parts copied from the template, a folder entry of a
+// template packed with its folders, and the parts the converter adds.
+void TestTemplateToDocx::entriesUnpackReadable()
+{
+    using F = DocxFixture;
+    addPhotos(1);
+    DocxFixture fixture;
+    fixture.body = F::table({ F::row({ F::cell(F::paragraph(F::run("&lt;#НОМЕР_СТРОКИ#&gt;"))),
+        F::cell(F::paragraph(F::picture("photo-in-table-0.jpg", "rId8"))) }) });
+    fixture.parts << qMakePair(QStringLiteral("word/media/"), QByteArray());
+    fixture.images << qMakePair(QStringLiteral("rId8"), QStringLiteral("media/image1.jpeg"));
+    fixture.media << qMakePair(QStringLiteral("image1.jpeg"), F::jpeg(8, 8, 0));
+    DocxPackage document;
+    QVERIFY(convert(fixture, document, "modes.docx"));
+
+    QCOMPARE(zipEntryModes(path("modes.docx")),
+        QStringList({ "_rels/.rels 100644", "word/document.xml 100644", "word/media/ 40755",
+            "word/media/image1.jpeg 100644", "word/media/km-photo0.jpg 100644",
+            "[Content_Types].xml 100644", "word/_rels/document.xml.rels 100644" }));
 }
 
 QTEST_MAIN(TestTemplateToDocx)

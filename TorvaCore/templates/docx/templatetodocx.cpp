@@ -7,6 +7,7 @@
 #include "evaluation/evaluationapproach.h"
 #include "evaluation/photogallery.h"
 #include "base/saxreader.h"
+#include "base/zipentryinfo.h"
 #include "evaluation/torvane.h"
 
 #include <TorvaLog/logger.h>
@@ -16,7 +17,6 @@
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
@@ -266,7 +266,7 @@ void TemplateToDocx::afterCopy(QuaZip& doc)
 void TemplateToDocx::writeEntry(QuaZip& doc, const QString& name, const QByteArray& bytes)
 {
     QuaZipFile file(&doc);
-    if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name))) {
+    if (!file.open(QIODevice::WriteOnly, ZipEntryInfo(name))) {
         LOG_WARNING() << "cannot add" << name << "to the document";
         return;
     }
