@@ -69,6 +69,10 @@ bool PropertiesWindow::eventFilter(QObject* watched, QEvent* event)
             ui->buttonSave->click();
             return true;
         }
+        if (key->matches(QKeySequence::Cancel)) {
+            reject();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

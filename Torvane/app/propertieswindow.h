@@ -28,8 +28,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Enter in a field of the plug-in's page is Save too: the page is a
-    // dialog of its own, which would keep the key.
+    // Enter in a field of the plug-in's page is Save too, and Escape is
+    // Cancel: the page is a dialog of its own, which would keep the keys.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:

@@ -10,8 +10,9 @@
 #include <memory>
 
 // The evaluation and a main window that took it up with the test plug-ins of
-// one folder ("both", "costonly", "nowidget", "nointerface"; any other name
-// stands for a folder without plug-ins).
+// one folder ("both", "costonly", "nowidget", "nointerface"; "cost" holds the
+// real cost plug-in alone; any other name stands for a folder without
+// plug-ins).
 struct ProgramFixture {
     EvaluationTagStorage storage;
     Torvane tv { storage };

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -36,6 +37,26 @@ template <class T> T* field(PropertiesWindow& dialog, const char* name)
     if (!found)
         qWarning("no field %s", name);
     return found;
+}
+
+// A stored setting; "evaluation/External/<name>" is a plug-in's value, kept
+// in the map that holds them all.
+QVariant storedValue(const QString& key)
+{
+    const QString external = QStringLiteral("evaluation/External/");
+    if (key.startsWith(external))
+        return stored("evaluation/External").toMap().value(key.mid(external.size()));
+    return stored(qPrintable(key));
+}
+
+// The whole settings store, the plug-ins' values included.
+QMap<QString, QVariant> storedSettings()
+{
+    QSettings store(Config::organizationName(), Config::applicationName());
+    QMap<QString, QVariant> values;
+    for (const QString& key : store.allKeys())
+        values.insert(key, store.value(key));
+    return values;
 }
 
 void retype(PropertiesWindow& dialog, const char* name, const QString& text)
@@ -73,6 +94,8 @@ private slots:
     void folderButtonsTakeTheChosenFolder();
     void enterInAnyFieldSaves_data();
     void enterInAnyFieldSaves();
+    void escapeFromAnyFieldCloses_data();
+    void escapeFromAnyFieldCloses();
 
 private:
     // The options dialog as the main window's Options command opens it.
@@ -414,6 +437,72 @@ void TestPropertiesWindow::enterInAnyFieldSaves()
     QCOMPARE(stored("app/documentsDir").toString(), QStringLiteral("/home/appraiser/Документы"));
     QCOMPARE(pageCalls().size(), 1);
     QVERIFY(pageCalls().first().startsWith(QStringLiteral("accept")));
+}
+
+// Escape in a field is Cancel, whichever field has the focus, also in the
+// plug-in's page: the dialog closes and what was typed is not stored, neither
+// then nor by a later Save.
+void TestPropertiesWindow::escapeFromAnyFieldCloses_data()
+{
+    QTest::addColumn<QString>("plugins");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    // The setting the field edits; the test plug-in's page stores none.
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("city") << "both" << "pageGeneral" << "cityName" << "Орёл" << "evaluation/City";
+    QTest::newRow("days") << "both" << "pageGeneral" << "evalDays" << "30" << "evaluation/Days";
+    QTest::newRow("documents folder") << "both" << "pageGeneral" << "pathDocument" << "/srv/docs"
+                                      << "app/documentsDir";
+    QTest::newRow("evaluations folder") << "both" << "pageGeneral" << "pathEvaluation"
+                                        << "/srv/evaluations" << "app/evaluationsDir";
+    QTest::newRow("test plug-in page") << "both" << "pageExpendix" << "testSetting" << "changed"
+                                       << "";
+    QTest::newRow("cost page wheels") << "cost" << "pageExpendix" << "tireCount" << "6"
+                                      << "evaluation/External/tires";
+}
+
+void TestPropertiesWindow::escapeFromAnyFieldCloses()
+{
+    QFETCH(QString, plugins);
+    QFETCH(QString, page);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+
+    ProgramFixture program(qPrintable(plugins));
+    PropertiesWindow* dialog = openOptions(program);
+    QVERIFY(WidgetTesting::showActive(*dialog));
+    const QMap<QString, QVariant> before = storedSettings();
+    const QVariant setting = key.isEmpty() ? QVariant() : storedValue(key);
+    QToolBox* toolBox = ::field<QToolBox>(*dialog, "toolBox");
+    toolBox->setCurrentWidget(::field<QWidget>(*dialog, qPrintable(page)));
+    QWidget* target = ::field<QWidget>(*dialog, qPrintable(field));
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    if (QSpinBox* spin = qobject_cast<QSpinBox*>(target)) {
+        spin->selectAll();
+        QTest::keyClicks(spin, text);
+    } else {
+        retype(*dialog, qPrintable(field), text);
+    }
+    QCOMPARE(target->property("text").toString(), text);
+    QTest::keyClick(target, Qt::Key_Escape);
+
+    QVERIFY(dialog->isHidden());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(storedSettings(), before);
+    if (plugins == QLatin1String("both"))
+        QCOMPARE(pageCalls(), QStringList { "reject" });
+
+    if (!key.isEmpty()) {
+        QCOMPARE(openOptions(program), dialog);
+        toolBox->setCurrentWidget(::field<QWidget>(*dialog, qPrintable(page)));
+        QTest::mouseClick(::field<QPushButton>(*dialog, "buttonSave"), Qt::LeftButton);
+        QVERIFY(dialog->isHidden());
+        QCOMPARE(storedValue(key), setting);
+    }
 }
 
 QTEST_MAIN(TestPropertiesWindow)
