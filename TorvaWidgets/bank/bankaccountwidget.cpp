@@ -2,6 +2,7 @@
 #include "ui_bankaccountwidget.h"
 
 #include "bank/bankeditorsupport.h"
+#include "fields/editorfocus.h"
 
 BankAccountWidget::BankAccountWidget(QWidget* parent)
     : QWidget(parent)
@@ -101,7 +102,7 @@ void BankAccountWidget::setNextFocusWidget(QWidget* widget)
 void BankAccountWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    ui->bic->setFocus(Qt::OtherFocusReason);
+    EditorFocus::handOn(*this, *ui->bic, *event);
 }
 
 void BankAccountWidget::focusOutEvent(QFocusEvent* event)

@@ -2,6 +2,7 @@
 #include "ui_bankguarantywidget.h"
 
 #include "bank/bankeditorsupport.h"
+#include "fields/editorfocus.h"
 #include "fields/fieldaccess.h"
 #include "fields/moneyvalidator.h"
 #include "fields/numberfield.h"
@@ -138,7 +139,7 @@ void BankGuarantyWidget::clear()
 void BankGuarantyWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    ui->guarantyNumber->setFocus(Qt::OtherFocusReason);
+    EditorFocus::handOn(*this, *ui->guarantyNumber, *event);
 }
 
 void BankGuarantyWidget::on_guarantyBIC_textEdited(const QString&)

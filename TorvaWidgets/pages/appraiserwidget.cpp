@@ -1,6 +1,8 @@
 #include "pages/appraiserwidget.h"
 #include "ui_appraiserwidget.h"
 
+#include "fields/editorfocus.h"
+
 AppraiserWidget::AppraiserWidget(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui_AppraiserWidget)
@@ -157,5 +159,5 @@ void AppraiserWidget::on_appraisalCompany_currentIndexChanged(int current)
 void AppraiserWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    ui->appraiser->setFocus(Qt::OtherFocusReason);
+    EditorFocus::handOn(*this, *ui->appraiser, *event);
 }

@@ -1,6 +1,8 @@
 #include "pages/logowidget.h"
 #include "ui_logowidget.h"
 
+#include "fields/editorfocus.h"
+
 #include <QErrorMessage>
 #include <QFileDialog>
 
@@ -71,5 +73,5 @@ QString LogoWidget::chooseLogoFile()
 void LogoWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    ui->buttonLogoLoad->setFocus(Qt::OtherFocusReason);
+    EditorFocus::handOn(*this, *ui->buttonLogoLoad, *event);
 }

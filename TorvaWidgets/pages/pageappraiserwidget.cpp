@@ -1,6 +1,7 @@
 #include "pages/pageappraiserwidget.h"
 #include "ui_pageappraiserwidget.h"
 
+#include "fields/editorfocus.h"
 #include "fields/fieldaccess.h"
 #include "fields/countvalidator.h"
 #include "fields/moneyvalidator.h"
@@ -168,5 +169,5 @@ QString& PageAppraiserWidget::getOtherInfo(QString& retval) const
 void PageAppraiserWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    ui->lastname->setFocus(Qt::OtherFocusReason);
+    EditorFocus::handOn(*this, *ui->lastname, *event);
 }

@@ -1,6 +1,7 @@
 #include "pages/pageorgappraiserwidget.h"
 #include "ui_pageorgappraiserwidget.h"
 
+#include "fields/editorfocus.h"
 #include "fields/fieldaccess.h"
 #include "fields/moneyvalidator.h"
 #include "fields/numberfield.h"
@@ -112,5 +113,5 @@ void PageOrgAppraiserWidget::setEnabledPolicyFields(bool enabled)
 void PageOrgAppraiserWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    ui->pageOrg->setFocus(Qt::OtherFocusReason);
+    EditorFocus::handOn(*this, *ui->pageOrg, *event);
 }

@@ -1,6 +1,8 @@
 #include "pages/pageorgwidget.h"
 #include "ui_pageorgwidget.h"
 
+#include "fields/editorfocus.h"
+
 PageOrgWidget::PageOrgWidget(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::PageOrgWidget)
@@ -136,5 +138,5 @@ void PageOrgWidget::clear()
 void PageOrgWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    ui->orgName->setFocus(Qt::OtherFocusReason);
+    EditorFocus::handOn(*this, *ui->orgName, *event);
 }

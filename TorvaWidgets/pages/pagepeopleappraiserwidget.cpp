@@ -1,6 +1,8 @@
 #include "pages/pagepeopleappraiserwidget.h"
 #include "ui_pagepeopleappraiserwidget.h"
 
+#include "fields/editorfocus.h"
+
 PagePeopleAppraiserWidget::PagePeopleAppraiserWidget(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui_PagePeopleAppraiserWidget)
@@ -35,5 +37,5 @@ LogoWidget& PagePeopleAppraiserWidget::getLogo()
 void PagePeopleAppraiserWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    ui->people->setFocus(Qt::OtherFocusReason);
+    EditorFocus::handOn(*this, *ui->people, *event);
 }

@@ -1,6 +1,7 @@
 #include "pages/pagepeoplewidget.h"
 #include "ui_pagepeoplewidget.h"
 
+#include "fields/editorfocus.h"
 #include "fields/widgetutils.h"
 
 PagePeopleWidget::PagePeopleWidget(QWidget* parent)
@@ -189,5 +190,5 @@ void PagePeopleWidget::clear()
 void PagePeopleWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    ui->lastname->setFocus(Qt::OtherFocusReason);
+    EditorFocus::handOn(*this, *ui->lastname, *event);
 }

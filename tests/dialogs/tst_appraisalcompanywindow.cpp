@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -201,6 +202,8 @@ private slots:
     void limitWithKopecksIsSaved_data();
     void limitWithKopecksIsSaved();
     void failedSaveKeepsTheEditorOpen();
+    void shiftTabRetracesTheTabChain_data();
+    void shiftTabRetracesTheTabChain();
 };
 
 void TestAppraisalCompanyWindow::initTestCase()
@@ -360,6 +363,33 @@ void TestAppraisalCompanyWindow::failedSaveKeepsTheEditorOpen()
     click(window, "buttonSave");
     QCOMPARE(changed.count(), 1);
     QCOMPARE(select(QStringLiteral("select name from org")), QStringList { "ООО «Оценка»" });
+}
+
+void TestAppraisalCompanyWindow::shiftTabRetracesTheTabChain_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("organisation") << 0 << "policeLimit";
+    QTest::newRow("sole proprietor") << 1 << "buxPost";
+}
+
+// From the tab bar through the company's page, its bank details and logo
+// and back again: Shift+Tab meets every field Tab meets, in reverse.
+void TestAppraisalCompanyWindow::shiftTabRetracesTheTabChain()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, last);
+    Window window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    click(window, "buttonCreate");
+    QTabWidget* tabs = child<QTabWidget>(window, "tabWidget");
+    tabs->setCurrentIndex(tab);
+    const auto walks = WidgetTesting::tabAndBack(
+        tabs->tabBar(), child<QWidget>(*tabs->currentWidget(), "logoDesc"));
+    QCOMPARE(walks.first.mid(walks.first.size() - 3),
+        QStringList({ last, "buttonLogoLoad", "logoDesc" }));
+    QCOMPARE(walks.second, walks.first);
 }
 
 QTEST_MAIN(TestAppraisalCompanyWindow)

@@ -85,6 +85,8 @@ private slots:
     void fillKeepsTheStoredBankOfTheGuaranty();
     void tabReachesEveryField_data();
     void tabReachesEveryField();
+    void shiftTabRetracesTheTabChain_data();
+    void shiftTabRetracesTheTabChain();
 
 private:
     std::unique_ptr<EvaluationWindow> w;
@@ -579,6 +581,28 @@ void TestAgreementPage::tabReachesEveryField()
     w->showPageOf(number);
     number->setFocus(Qt::MouseFocusReason);
     QCOMPARE(WidgetTesting::tabChain(fields.size() - 1), fields);
+}
+
+void TestAgreementPage::shiftTabRetracesTheTabChain_data()
+{
+    tabReachesEveryField_data();
+}
+
+// Shift+Tab from the last field walks every field back to the first, the
+// guaranty's too, and none keeps it.
+void TestAgreementPage::shiftTabRetracesTheTabChain()
+{
+    QFETCH(bool, guaranty);
+    QFETCH(QStringList, fields);
+
+    if (guaranty)
+        click(w->find<QWidget>(QStringLiteral("guarantyAdditionalResponsibility")));
+    QWidget* number = w->find<QWidget>(QStringLiteral("agreeNumber"));
+    w->showPageOf(number);
+    const auto walks = WidgetTesting::tabAndBack(
+        number, w->find<QWidget>(QStringLiteral("evaluationEstimationAndLimits")));
+    QCOMPARE(walks.first, fields);
+    QCOMPARE(walks.second, walks.first);
 }
 
 QTEST_MAIN(TestAgreementPage)

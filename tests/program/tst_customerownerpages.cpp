@@ -70,6 +70,8 @@ private slots:
     void fillKeepsTheStoredBankAndALeftBicLooksUp();
     void typedDocumentKindSurvivesCatalogReloads_data();
     void typedDocumentKindSurvivesCatalogReloads();
+    void shiftTabRetracesTheTabChain_data();
+    void shiftTabRetracesTheTabChain();
 
 private:
     // Fills the pages from records of the given kinds.
@@ -537,6 +539,31 @@ void TestCustomerOwnerPages::typedDocumentKindSurvivesCatalogReloads()
     QCOMPARE(shown(target), typed);
     QVERIFY2(w->isModified(), "the typed kind still counts for the save prompt");
     QCOMPARE(w->save(file).value(tag, QStringLiteral("<absent>")), typed);
+}
+
+void TestCustomerOwnerPages::shiftTabRetracesTheTabChain_data()
+{
+    QTest::addColumn<QString>("tabWidget");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("entrepreneur customer") << "customerTab"
+                                           << "customerBusinessman/buxPost";
+    QTest::newRow("organization owner") << "ownerTab"
+                                        << "ownerOrg/postA";
+}
+
+// From the tab bar through a party page and its bank details and back
+// again: Shift+Tab meets every field Tab meets, in reverse.
+void TestCustomerOwnerPages::shiftTabRetracesTheTabChain()
+{
+    QFETCH(QString, tabWidget);
+    QFETCH(QString, last);
+    fillWith(BUSINESSMAN, ORG);
+    QTabWidget* tabs = w->find<QTabWidget>(tabWidget);
+    w->showPageOf(tabs);
+    const auto walks = WidgetTesting::tabAndBack(tabs->tabBar(), field(last));
+    QVERIFY2(walks.first.contains(QStringLiteral("bic")), qPrintable(walks.first.join(' ')));
+    QCOMPARE(walks.first.last(), last.section(QLatin1Char('/'), 1));
+    QCOMPARE(walks.second, walks.first);
 }
 
 QTEST_MAIN(TestCustomerOwnerPages)

@@ -70,6 +70,22 @@ QStringList itemsOf(QComboBox* combo)
     return items;
 }
 
+// The page takes the focus from the widget after it for Shift+Tab: the focus
+// goes to the page's last field, and Shift+Tab walks from there through every
+// field Tab walks to it, in reverse, out to the widget before.
+template <class Page> void enterBackwards(const QString& last)
+{
+    Hosted<Page> shown;
+    QVERIFY(showActive(shown.window));
+    shown.after->setFocus(Qt::MouseFocusReason);
+    shown.widget->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(focusName(), last);
+    const auto walks = tabAndBack(shown.before, QApplication::focusWidget());
+    QCOMPARE(walks.first.first(), QStringLiteral("before"));
+    QCOMPARE(walks.first.last(), last);
+    QCOMPARE(walks.second, walks.first);
+}
+
 } // namespace
 
 class TestAppraiserPages : public QObject {
@@ -97,6 +113,9 @@ private slots:
     void engagedModifiedRules();
     void engagedDetailsAndDelete();
     void engagedFocusAndTabOrder();
+
+    void backtabEntersAtTheLastField_data();
+    void backtabEntersAtTheLastField();
 };
 
 void TestAppraiserPages::initTestCase()
@@ -554,6 +573,35 @@ void TestAppraiserPages::engagedFocusAndTabOrder()
     QCOMPARE(tabChain(5),
         QStringList(
             { "appraiser", "degree", "appraisalCompany", "addInfo", "buttonDelete", "after" }));
+}
+
+void TestAppraiserPages::backtabEntersAtTheLastField_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("appraiser page") << 0 << "otherInfo";
+    QTest::newRow("engaged appraiser") << 1 << "buttonDelete";
+    QTest::newRow("organisation company, nested") << 2 << "logoDesc";
+    QTest::newRow("entrepreneur company, nested") << 3 << "logoDesc";
+}
+
+void TestAppraiserPages::backtabEntersAtTheLastField()
+{
+    QFETCH(int, page);
+    QFETCH(QString, last);
+    switch (page) {
+    case 0:
+        enterBackwards<PageAppraiserWidget>(last);
+        break;
+    case 1:
+        enterBackwards<AppraiserWidget>(last);
+        break;
+    case 2:
+        enterBackwards<PageOrgAppraiserWidget>(last);
+        break;
+    default:
+        enterBackwards<PagePeopleAppraiserWidget>(last);
+    }
 }
 
 QTEST_MAIN(TestAppraiserPages)

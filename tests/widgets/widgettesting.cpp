@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace WidgetTesting {
 
 bool showActive(QWidget& window)
@@ -61,6 +63,38 @@ QStringList tabChain(int count)
             names << focusName();
     }
     return names;
+}
+
+namespace {
+
+    // The names met while pressing the key from the current focus widget
+    // until `last` has the focus, both included.
+    QStringList walk(QWidget* last, Qt::Key key, Qt::KeyboardModifiers modifiers, int limit)
+    {
+        QStringList names { focusName() };
+        // A date field takes the key to its next section first.
+        for (int presses = 0;
+             QApplication::focusWidget() != last && names.size() <= limit && presses < 4 * limit;
+             ++presses) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                break;
+            QTest::keyClick(focus, key, modifiers);
+            if (focusName() != names.last())
+                names << focusName();
+        }
+        return names;
+    }
+
+} // namespace
+
+QPair<QStringList, QStringList> tabAndBack(QWidget* first, QWidget* last, int limit)
+{
+    first->setFocus(Qt::MouseFocusReason);
+    const QStringList forward = walk(last, Qt::Key_Tab, Qt::NoModifier, limit);
+    QStringList back = walk(first, Qt::Key_Backtab, Qt::ShiftModifier, limit);
+    std::reverse(back.begin(), back.end());
+    return { forward, back };
 }
 
 } // namespace WidgetTesting

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QPair>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -17,6 +18,11 @@ bool showActive(QWidget& window);
 // Object names of the next `count` focus widgets met while pressing Tab from
 // the current focus widget, the start included.
 QStringList tabChain(int count);
+// Object names of the focus widgets met while pressing Tab from `first` until
+// `last` has the focus, and, reversed, of those met while pressing Shift+Tab
+// from there back to `first`: equal when Shift+Tab retraces the Tab chain.
+// Each walk gives up after `limit` widgets.
+QPair<QStringList, QStringList> tabAndBack(QWidget* first, QWidget* last, int limit = 80);
 // The object name of the application's focus widget, empty when none.
 QString focusName();
 // The number of distinct colours in a picture: a drawing has many, a blank
