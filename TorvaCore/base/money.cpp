@@ -232,7 +232,9 @@ Money& Money::fromString(Money& retval, const QString& str, MoneyFormat mf, bool
         }
         const QString& r = parts.at(0);
         if (kopecksOk && isDecimalInteger(r)) {
-            const int rubles = r.toInt(&ok);
+            // Up to 9 999 999 999 rubles, the largest amount a page shows.
+            const qint64 rubles = r.toLongLong(&ok);
+            ok = ok && qAbs(rubles) <= Q_INT64_C(9999999999);
             if (ok) {
                 const money_t whole = static_cast<money_t>(rubles) * 100;
                 retval.let(r.startsWith(QLatin1Char('-')) ? whole - kopecks : whole + kopecks);

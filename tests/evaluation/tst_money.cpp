@@ -194,8 +194,9 @@ void TestMoney::fromString_data()
     QTest::newRow("three parts") << "1.2.3" << false << Money();
     QTest::newRow("letters in kopecks") << "12,ab" << false << Money();
     QTest::newRow("letters") << "abc" << false << Money();
-    QTest::newRow("beyond 32 bits") << "2147483648" << false << Money();
-    QTest::newRow("far beyond 32 bits") << "3000000000" << false << Money();
+    QTest::newRow("beyond 32 bits") << "2147483648" << true << kop(Q_INT64_C(214748364800));
+    QTest::newRow("the largest amount") << "9999999999.99" << true << kop(Q_INT64_C(999999999999));
+    QTest::newRow("beyond the largest amount") << "10000000000" << false << Money();
     QTest::newRow("leading blank") << " 12" << false << Money();
     QTest::newRow("grouped") << "1 234" << false << Money();
 }

@@ -1,7 +1,9 @@
 #include "fields/checkboxwidget.h"
 #include "fields/dateeditwidget.h"
 #include "messagerecorder.h"
+#include "fields/countvalidator.h"
 #include "fields/moneyvalidator.h"
+#include "fields/numberfield.h"
 #include "fields/plaintexteditwidget.h"
 #include "popupanswerer.h"
 #include "fields/qcomboboxnowheel.h"
@@ -116,6 +118,10 @@ private slots:
     void moneyTypedOrPasted();
     void moneyWhereCommasGroup_data();
     void moneyWhereCommasGroup();
+    void leftFieldShowsWhatItHolds_data();
+    void leftFieldShowsWhatItHolds();
+    void printedReadsBack_data();
+    void printedReadsBack();
     void realTypedOrPasted_data();
     void realTypedOrPasted();
 
@@ -512,7 +518,7 @@ void TestFieldWidgets::moneyTypedOrPasted_data()
     QTest::newRow("minus where it means something") << true << false << "-500" << "-500"
                                                     << qint64(-50000);
     QTest::newRow("more rubles than an amount holds")
-        << false << false << "99999999999" << "999999999" << qint64(99999999900);
+        << false << false << "99999999999" << "9999999999" << qint64(999999999900);
     QTest::newRow("pasted with the currency") << false << true << "1 250 000,50 руб." << ""
                                               << qint64(-1);
     QTest::newRow("pasted amount") << false << true << "1 250 000,50" << "1250000.50"
@@ -974,4 +980,210 @@ void TestFieldWidgets::russianTranslationBesideTheLibrary()
 }
 
 QTEST_MAIN(TestFieldWidgets)
+namespace {
+
+enum NumberKind { MoneyKind, RealKind, CountKind };
+
+// A field of the kind, signed where the kind can be, in a window of its own.
+void installNumber(QLineEdit& field, int kind)
+{
+    if (kind == MoneyKind)
+        MoneyValidator::install(field, MoneyValidator::Signed);
+    else if (kind == RealKind)
+        RealValidator::install(field, RealValidator::Negative);
+    else
+        CountValidator::install(field);
+}
+
+// What the field holds, in the C locale's plain form, as a page reads it.
+QString readPlain(QLineEdit& field, int kind)
+{
+    QString plain;
+    if (kind == MoneyKind)
+        NumberField::money(field).toString(plain, Money::SIMPLEDIGITAL);
+    else if (kind == RealKind)
+        NumberField::real(field).toString(plain, false);
+    else
+        plain = QString::number(NumberField::integer(field));
+    return plain;
+}
+
+} // namespace
+
+void TestFieldWidgets::leftFieldShowsWhatItHolds_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("kind");
+    // The text the program put in the field, in the C locale's plain form.
+    QTest::addColumn<QString>("held");
+    // Typed over the whole text, or after it ('\b' a BackSpace); pasted.
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("typed");
+    // Left with Tab, or read by the page while the field has the focus.
+    QTest::addColumn<bool>("readInIt");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("reads");
+    QTest::addColumn<bool>("refused");
+
+    const QString ru = QStringLiteral("ru_RU");
+    const QString nbsp(QChar(0x00A0));
+    const QString million = "1" + nbsp + "000" + nbsp + "000";
+    const QString fifteen = "1" + nbsp + "500";
+    for (const bool readInIt : { false, true }) {
+        const char* how = readInIt ? "read in it" : "left";
+        QTest::addRow("one BackSpace, %s", how) << ru << int(MoneyKind) << "1000000" << false << false
+                                                << "\b" << readInIt << million << "1000000" << true;
+        QTest::addRow("a short group, %s", how) << ru << int(MoneyKind) << "1500" << true << false
+                                                << "12 34" << readInIt << fifteen << "1500" << true;
+        QTest::addRow("kopecks after a short group, %s", how)
+            << ru << int(MoneyKind) << "1500" << true << false << "12 34,5" << readInIt << fifteen
+            << "1500" << true;
+        QTest::addRow("a decimal sign without kopecks, %s", how)
+            << ru << int(MoneyKind) << "" << true << false << "1 500 000," << readInIt
+            << "1" + nbsp + "500" + nbsp + "000" << "1500000" << false;
+    }
+    QTest::newRow("kopecks without rubles") << ru << int(MoneyKind) << "" << true << false << ",50"
+                                            << false << "0,50" << "0.50" << false;
+    QTest::newRow("the typographic minus, pasted")
+        << ru << int(MoneyKind) << "" << true << true << QString(QChar(0x2212)) + "5" << false << "-5"
+        << "-5" << false;
+    QTest::newRow("a real's short group") << ru << int(RealKind) << "2.5" << true << false << "1 25"
+                                          << false << "2,5" << "2.5" << true;
+    QTest::newRow("a count's minus refused") << ru << int(CountKind) << "" << true << false << "-4"
+                                             << false << "4" << "4" << false;
+    QTest::newRow("a count's fraction refused") << ru << int(CountKind) << "" << true << false << "4,5"
+                                                << false << "4" << "4" << false;
+    // Where a comma groups, a number typed with it is what the page reads.
+    QTest::newRow("en_US index typed in groups")
+        << "en_US" << int(RealKind) << "" << true << false << "1000,000" << false << "1,000,000"
+        << "1000000" << false;
+    QTest::newRow("de_CH amount with a comma for kopecks")
+        << "de_CH" << int(MoneyKind) << "" << true << false << QString::fromUtf8("1\u2019234,5") << false
+        << QString::fromUtf8("1\u2019234.50") << "1234.50" << false;
+    QTest::newRow("en_IN amount kept as printed") << "en_IN" << int(MoneyKind) << "1000000" << false
+                                                  << false << "" << false << "10,00,000" << "1000000"
+                                                  << false;
+}
+
+// Once left or read, a number field shows exactly what the page reads from
+// it; a text that is no number gives way to what the field held, marked as
+// refused, and never to nothing or another amount.
+void TestFieldWidgets::leftFieldShowsWhatItHolds()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, kind);
+    QFETCH(QString, held);
+    QFETCH(bool, over);
+    QFETCH(bool, paste);
+    QFETCH(QString, typed);
+    QFETCH(bool, readInIt);
+    QFETCH(QString, shown);
+    QFETCH(QString, reads);
+    QFETCH(bool, refused);
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    WidgetTesting::Hosted<QLineEdit> host;
+    QLineEdit* field = host.widget;
+    installNumber(*field, kind);
+    if (kind == MoneyKind) {
+        bool ok = held.isEmpty();
+        Money amount;
+        if (!held.isEmpty())
+            Money::fromString(amount, held, Money::SIMPLEDIGITAL, &ok);
+        field->setText(NumberText::money(amount));
+        QVERIFY(ok);
+    } else {
+        field->setText(held.isEmpty() ? QString() : NumberText::real(Real(held.toDouble())));
+    }
+    const bool active = WidgetTesting::showActive(host.window);
+    field->setFocus(Qt::MouseFocusReason);
+    if (over)
+        field->selectAll();
+    WidgetTesting::enterText(field, typed, paste);
+    const QString whileTyping = field->text();
+    const QString read = readInIt ? readPlain(*field, kind) : QString();
+    if (!readInIt)
+        QTest::keyClick(field, Qt::Key_Tab);
+    const QString text = field->text();
+    const bool marked = field->property("refused").toBool();
+    const QString readAfter = readPlain(*field, kind);
+    // Typing again takes the mark off.
+    if (marked) {
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_Backspace);
+    }
+    const bool markedAfterTyping = field->property("refused").toBool();
+    QLocale::setDefault(before);
+
+    QVERIFY(active);
+    QVERIFY2(!typed.isEmpty() || !over, qPrintable(whileTyping));
+    QCOMPARE(text, shown);
+    QCOMPARE(readAfter, reads);
+    if (readInIt)
+        QCOMPARE(read, reads);
+    QCOMPARE(marked, refused);
+    QVERIFY(!markedAfterTyping);
+}
+
+void TestFieldWidgets::printedReadsBack_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("plain");
+
+    const char* amounts[] = { "0.01", "0.50", "999.99", "1000", "100000", "1000000", "12345678.90",
+        "100000000", "9999999999.99", "-1500000.05" };
+    const char* reals[] = { "0.5", "1234.5", "1234567.125", "-0.25" };
+    const char* counts[] = { "1", "1000", "100000", "2147483647" };
+    for (const char* locale : { "ru_RU", "C", "en_US", "de_DE", "en_IN" }) {
+        for (const char* amount : amounts)
+            QTest::addRow("%s money %s", locale, amount) << locale << int(MoneyKind) << amount;
+        for (const char* real : reals)
+            QTest::addRow("%s real %s", locale, real) << locale << int(RealKind) << real;
+        for (const char* count : counts)
+            QTest::addRow("%s count %s", locale, count) << locale << int(CountKind) << count;
+    }
+}
+
+// Whatever the program prints into a number field, in any locale, the field
+// takes as it is pasted, keeps once left and reads back to the same value.
+void TestFieldWidgets::printedReadsBack()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, kind);
+    QFETCH(QString, plain);
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    QString printed;
+    if (kind == MoneyKind) {
+        Money amount;
+        Money::fromString(amount, plain, Money::SIMPLEDIGITAL, nullptr);
+        printed = NumberText::money(amount);
+    } else if (kind == RealKind) {
+        printed = NumberText::real(Real(plain.toDouble()));
+    } else {
+        printed = NumberText::integer(plain.toInt());
+    }
+    WidgetTesting::Hosted<QLineEdit> host;
+    QLineEdit* field = host.widget;
+    installNumber(*field, kind);
+    const bool active = WidgetTesting::showActive(host.window);
+    WidgetTesting::enterText(field, printed, true);
+    const QString pasted = field->text();
+    QTest::keyClick(field, Qt::Key_Tab);
+    const QString left = field->text();
+    const QString read = readPlain(*field, kind);
+    QLocale::setDefault(before);
+
+    QVERIFY(active);
+    QVERIFY(!printed.isEmpty());
+    QCOMPARE(pasted, printed);
+    QCOMPARE(left, printed);
+    QCOMPARE(read, plain);
+}
+
 #include "tst_fieldwidgets.moc"
