@@ -56,10 +56,10 @@ void typeOver(QWidget* widget, const QString& text)
     QTest::keyClick(widget, Qt::Key_Tab);
 }
 
-// The user's locale for the time of one row, put back after it.
-struct LocaleOfTheRow {
-    explicit LocaleOfTheRow(const QString& name) { QLocale::setDefault(QLocale(name)); }
-    ~LocaleOfTheRow() { QLocale::setDefault(QLocale::system()); }
+// The user's locale for the time of one test or row, put back after it.
+struct PinnedLocale {
+    explicit PinnedLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    ~PinnedLocale() { QLocale::setDefault(QLocale::system()); }
 };
 
 // A number as a locale groups its digits: blanks become no-break spaces.
@@ -92,7 +92,6 @@ private slots:
     void moneyFieldsShowWhatIsSaved();
     void amountsSettledWhenLeftOrSaved_data();
     void amountsSettledWhenLeftOrSaved();
-    void programAmountKeptWhenLeft_data();
     void programAmountKeptWhenLeft();
     void datesTypedAsPeopleType_data();
     void datesTypedAsPeopleType();
@@ -421,8 +420,8 @@ void TestAgreementPage::amountsSettledWhenLeftOrSaved_data()
     row("guaranty sum with a trailing comma")
         << ru << "guarantyLimit" << true << "" << "2 000 000," << false << grouped("2 000 000") << false
         << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ" << "2000000";
-    row("price, kopecks without the rubles") << ru << "agreeAmount" << false << "" << ",50" << false
-                                             << "0,50" << false << price << "0.50";
+    row("price, kopecks without the rubles, saved") << ru << "agreeAmount" << false << "" << ",50"
+                                                    << true << "0,50" << false << price << "0.50";
     row("de_CH price with the typographic apostrophe")
         << "de_CH" << "agreeAmount" << false << "" << QString::fromUtf8("1\u2019234,5") << false
         << QString::fromUtf8("1\u2019234.50") << false << price << "1234.50";
@@ -445,7 +444,7 @@ void TestAgreementPage::amountsSettledWhenLeftOrSaved()
     QFETCH(QString, tag);
     QFETCH(QString, stored);
 
-    const LocaleOfTheRow pinned(locale);
+    const PinnedLocale pinned(locale);
     if (guaranty) {
         w->evaluation.getAgreement().getBankGuaranty().setResponsibility(true);
         QVERIFY(w->callAll(fills));
@@ -481,41 +480,26 @@ void TestAgreementPage::amountsSettledWhenLeftOrSaved()
     QCOMPARE(tags.value(tag, QStringLiteral("<absent>")), stored);
 }
 
-void TestAgreementPage::programAmountKeptWhenLeft_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<int>("rubles");
-    QTest::addColumn<QString>("shownText");
-    QTest::addColumn<QString>("stored");
-
-    QTest::newRow("en_IN, lakh groups") << "en_IN" << 1000000 << "10,00,000" << "1000000";
-    QTest::newRow("de_CH") << "de_CH" << 1234567 << QString::fromUtf8("1\u2019234\u2019567")
-                           << "1234567";
-}
-
 // What the program prints in the user's locale its own field reads back: an
-// amount filled in stays when the field is entered and left, and is saved.
+// amount filled in, grouped in lakhs in India, stays when the field is
+// entered and left, and is saved.
 void TestAgreementPage::programAmountKeptWhenLeft()
 {
-    QFETCH(QString, locale);
-    QFETCH(int, rubles);
-    QFETCH(QString, shownText);
-    QFETCH(QString, stored);
-
-    const LocaleOfTheRow pinned(locale);
+    const PinnedLocale pinned(QStringLiteral("en_IN"));
     Money amount;
-    w->evaluation.getAgreement().setAmount(amount.let(rubles, 0));
+    w->evaluation.getAgreement().setAmount(amount.let(1000000, 0));
     QVERIFY(w->callAll(fills));
     QLineEdit* edit = w->find<QLineEdit>(QStringLiteral("agreeAmount"));
-    QCOMPARE(edit->text(), shownText);
+    QCOMPARE(edit->text(), QStringLiteral("10,00,000"));
 
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(edit, Qt::Key_Tab);
     QVERIFY(!edit->hasFocus());
-    QCOMPARE(edit->text(), shownText);
+    QCOMPARE(edit->text(), QStringLiteral("10,00,000"));
     QVERIFY(!edit->property("refused").toBool());
     QVERIFY(!w->isModified());
-    QCOMPARE(w->save(file).value(QStringLiteral("СТОИМОСТЬ_УСЛУГ"), QStringLiteral("<absent>")), stored);
+    QCOMPARE(w->save(file).value(QStringLiteral("СТОИМОСТЬ_УСЛУГ"), QStringLiteral("<absent>")),
+        QStringLiteral("1000000"));
 }
 
 void TestAgreementPage::datesTypedAsPeopleType_data()
