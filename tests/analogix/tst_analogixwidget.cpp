@@ -1,5 +1,6 @@
 #include "../comparative/comparativefixture.h"
 #include "../widgets/popupanswerer.h"
+#include "../widgets/widgettesting.h"
 #include "webenginetesting.h"
 
 #include "analogixwidget.h"
@@ -94,6 +95,8 @@ private slots:
     void modifiedBy_data();
     void modifiedBy();
     void finishingOneEditReadsAll();
+    void bargainTakesTheTypographicMinus_data();
+    void bargainTakesTheTypographicMinus();
     void resultsFollowCalculationTabs();
     void bestR2InBold();
     void bargainLabel_data();
@@ -461,6 +464,40 @@ void TestAnalogixWidget::finishingOneEditReadsAll()
              QStringLiteral("pageConditionTable"));
     QVERIFY(!edit("marketCorrectionAmount")->isEnabled());
     QVERIFY(edit("marketCorrectionPersent")->isEnabled());
+}
+
+void TestAnalogixWidget::bargainTakesTheTypographicMinus_data()
+{
+    QTest::addColumn<bool>("paste");
+
+    QTest::newRow("typed") << false;
+    QTest::newRow("pasted") << true;
+}
+
+// The bargain amount takes the minus sign that texts copied from elsewhere
+// carry (U+2212), and the page holds the amount the field shows once left.
+void TestAnalogixWidget::bargainTakesTheTypographicMinus()
+{
+    QFETCH(bool, paste);
+
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    f->approach.getMarketCorrection().setEnabled(true);
+    f->approach.getMarketCorrection().setCorrectionMode(MarketCorrection::MARKET_CORRECTION_AMOUNT);
+    widget->fillInputFields();
+    tabs("mainTab")->setCurrentWidget(child<QWidget>("tabCorrection"));
+    tabs("correctionTab")->setCurrentWidget(child<QWidget>("tabCondition"));
+    QLineEdit* amount = edit("marketCorrectionAmount");
+    QVERIFY(amount->isEnabled());
+    amount->setFocus(Qt::MouseFocusReason);
+    amount->selectAll();
+    WidgetTesting::enterText(amount, QString::fromUtf8("\u22125"), paste);
+    QTest::keyClick(amount, Qt::Key_Tab);
+    QVERIFY(!amount->hasFocus());
+    QCOMPARE(amount->text(), NumberText::money(ComparativeFixture::rubles(-5)));
+    QVERIFY(!amount->property("refused").toBool());
+    QCOMPARE(f->approach.getMarketCorrection().getAmount().getRubles(), -5.0);
 }
 
 void TestAnalogixWidget::resultsFollowCalculationTabs()

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QCompleter>
 #include <QGroupBox>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,6 +60,8 @@ private slots:
     void editsReachSavedFile();
     void fullCostMethods_data();
     void fullCostMethods();
+    void numbersSettledWhenLeft_data();
+    void numbersSettledWhenLeft();
     void indexTypedOrPasted_data();
     void indexTypedOrPasted();
     void priceListLock();
@@ -276,6 +279,81 @@ void TestExpendixWidget::fullCostMethods()
     QVERIFY(reopened.find<QAbstractButton>(button.toUtf8().constData())->isChecked());
     QCOMPARE(reopened.text("fullCost"), cost);
     QVERIFY(!reopened.widget->isModifiedInputFields());
+}
+
+void TestExpendixWidget::numbersSettledWhenLeft_data()
+{
+    QTest::addColumn<QString>("locale");
+    // The method clicked first; empty for none.
+    QTest::addColumn<QString>("method");
+    // Typed into other fields first, "field=text".
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("tag");
+    // The tag in the saved file, in its plain form.
+    QTest::addColumn<QString>("stored");
+    // The full cost the page then shows; empty when not looked at.
+    QTest::addColumn<QString>("cost");
+
+    QTest::newRow("price with a trailing comma")
+        << "ru_RU" << "approachByPrice" << QStringList() << "priceCost" << "1 500 000,"
+        << grouped("1 500 000") << "ЗП_СТОИМОСТЬ_ПО_ПРАЙСУ" << "1500000" << grouped("1 500 000");
+    // A comma parts groups where the locale groups with it.
+    QTest::newRow("en_US index grouped with commas")
+        << "en_US" << "approachByIndex" << QStringList { "indexHistoryCost=500" } << "indexValue"
+        << "1000,000" << "1,000,000" << "ЗП_Р_БАЗИСНЫЙ_ИНДЕКС" << "1000000" << "500,000,000";
+    QTest::newRow("wheels, the minus refused")
+        << "ru_RU" << "" << QStringList() << "tireCount" << "-4" << "4" << "ЗП_КОЛИЧЕСТВО_ШИН" << "4"
+        << "";
+}
+
+// A number typed key by key and left with Tab shows as the program prints
+// it, and the page holds what the field shows.
+void TestExpendixWidget::numbersSettledWhenLeft()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, method);
+    QFETCH(QStringList, before);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, tag);
+    QFETCH(QString, cost);
+
+    QLocale::setDefault(QLocale(locale));
+    struct Restore {
+        ~Restore() { QLocale::setDefault(QLocale::system()); }
+    } restore;
+    ExpendixPage page;
+    page.widget->fillInputFields();
+    page.window.show();
+    page.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    if (!method.isEmpty())
+        page.find<QAbstractButton>(method.toUtf8().constData())->click();
+    for (const QString& entry : before) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        page.type(parts.at(0).toUtf8().constData(), parts.at(1));
+    }
+    QLineEdit* line = page.edit(field.toUtf8().constData());
+    page.open(line);
+    line->setFocus(Qt::MouseFocusReason);
+    line->selectAll();
+    WidgetTesting::enterText(line, typed);
+    QTest::keyClick(line, Qt::Key_Tab);
+    QVERIFY(!line->hasFocus());
+    QTEST(line->text(), "shown");
+    QVERIFY(!line->property("refused").toBool());
+    if (!cost.isEmpty())
+        QCOMPARE(page.text("fullCost"), cost);
+    page.widget->readInputFields();
+    const QString file = dir.filePath(QStringLiteral("settled.kmd"));
+    QVERIFY(page.e.tv.save(file));
+    Evaluation loaded;
+    QVERIFY(loaded.tv.load(file));
+    QString value;
+    QTEST(loaded.store.getTag(tag, value), "stored");
 }
 
 void TestExpendixWidget::indexTypedOrPasted_data()

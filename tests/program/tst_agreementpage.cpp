@@ -1,5 +1,6 @@
 #include "pagetesting.h"
 
+#include "base/money.h"
 #include "evaluation/agreement.h"
 #include "evaluation/evaluationjob.h"
 #include "records/bankguaranty.h"
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -54,6 +56,18 @@ void typeOver(QWidget* widget, const QString& text)
     QTest::keyClick(widget, Qt::Key_Tab);
 }
 
+// The user's locale for the time of one test or row, put back after it.
+struct PinnedLocale {
+    explicit PinnedLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    ~PinnedLocale() { QLocale::setDefault(QLocale::system()); }
+};
+
+// A number as a locale groups its digits: blanks become no-break spaces.
+QString grouped(const char* text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char(' '), QChar(0x00A0));
+}
+
 } // namespace
 
 // The agreement and evaluation job page as the appraiser uses it: each field
@@ -76,6 +90,9 @@ private slots:
     void storedDeadlineIsKeptOrRaised();
     void moneyFieldsShowWhatIsSaved_data();
     void moneyFieldsShowWhatIsSaved();
+    void amountsSettledWhenLeftOrSaved_data();
+    void amountsSettledWhenLeftOrSaved();
+    void programAmountKeptWhenLeft();
     void datesTypedAsPeopleType_data();
     void datesTypedAsPeopleType();
     void deadlineNotBeforeTheAgreement();
@@ -363,6 +380,126 @@ void TestAgreementPage::moneyFieldsShowWhatIsSaved()
     type(edit, typed);
     QCOMPARE(shown(edit), shownText);
     QCOMPARE(w->save(file).value(tag, QStringLiteral("<absent>")), stored);
+}
+
+void TestAgreementPage::amountsSettledWhenLeftOrSaved_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("guaranty");
+    // Typed and left first; empty for none.
+    QTest::addColumn<QString>("held");
+    // Typed over what the field holds, key by key; "<BackSpace>" erases its
+    // last digit instead.
+    QTest::addColumn<QString>("typed");
+    // Save while the field still has the focus instead of leaving it with Tab.
+    QTest::addColumn<bool>("saveInField");
+    QTest::addColumn<QString>("shownText");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("stored");
+
+    auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+    const QString ru = QStringLiteral("ru_RU");
+    const QString price = QStringLiteral("СТОИМОСТЬ_УСЛУГ");
+    // A text that is no number gives way to the amount the field held.
+    row("price, last digit erased, left") << ru << "agreeAmount" << false << "1000000"
+                                          << "<BackSpace>" << false << grouped("1 000 000") << true
+                                          << price << "1000000";
+    row("price, last digit erased, saved") << ru << "agreeAmount" << false << "1000000"
+                                           << "<BackSpace>" << true << grouped("1 000 000") << true
+                                           << price << "1000000";
+    row("price typed in a short group, left") << ru << "agreeAmount" << false << "1500" << "12 34"
+                                              << false << grouped("1 500") << true << price << "1500";
+    row("price typed in a short group, saved") << ru << "agreeAmount" << false << "1500" << "12 34"
+                                               << true << grouped("1 500") << true << price << "1500";
+    // The kopecks never join the whole part.
+    row("price, kopecks after a short group") << ru << "agreeAmount" << false << "1500" << "12 34,5"
+                                              << false << grouped("1 500") << true << price << "1500";
+    // A number is shown as the program prints it.
+    row("guaranty sum with a trailing comma")
+        << ru << "guarantyLimit" << true << "" << "2 000 000," << false << grouped("2 000 000") << false
+        << "СУММА_БАНКОВСКОЙ_ГАРАНТИИ" << "2000000";
+    row("price, kopecks without the rubles, saved") << ru << "agreeAmount" << false << "" << ",50"
+                                                    << true << "0,50" << false << price << "0.50";
+    row("de_CH price with the typographic apostrophe")
+        << "de_CH" << "agreeAmount" << false << "" << QString::fromUtf8("1\u2019234,5") << false
+        << QString::fromUtf8("1\u2019234.50") << false << price << "1234.50";
+}
+
+// An amount typed key by key is settled when the field is left or the page
+// is saved: a number shows as the program prints it and is saved as shown; a
+// text that is no number gives way to the amount the field held, marked as
+// refused, and that amount is saved.
+void TestAgreementPage::amountsSettledWhenLeftOrSaved()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, field);
+    QFETCH(bool, guaranty);
+    QFETCH(QString, held);
+    QFETCH(QString, typed);
+    QFETCH(bool, saveInField);
+    QFETCH(QString, shownText);
+    QFETCH(bool, refused);
+    QFETCH(QString, tag);
+    QFETCH(QString, stored);
+
+    const PinnedLocale pinned(locale);
+    if (guaranty) {
+        w->evaluation.getAgreement().getBankGuaranty().setResponsibility(true);
+        QVERIFY(w->callAll(fills));
+    }
+    QLineEdit* edit = w->find<QLineEdit>(field);
+    QVERIFY(edit);
+    if (!held.isEmpty())
+        type(edit, held);
+    const QString before = edit->text();
+    edit->setFocus(Qt::MouseFocusReason);
+    if (typed == QLatin1String("<BackSpace>")) {
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    } else {
+        edit->selectAll();
+        WidgetTesting::enterText(edit, typed);
+    }
+    QVERIFY2(edit->text() != before, qPrintable(edit->text()));
+    QVERIFY(edit->hasFocus());
+
+    QMap<QString, QString> tags;
+    if (saveInField) {
+        tags = w->save(file);
+    } else {
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(!edit->hasFocus());
+        QCOMPARE(edit->text(), shownText);
+        QCOMPARE(edit->property("refused").toBool(), refused);
+        tags = w->save(file);
+    }
+    QCOMPARE(edit->text(), shownText);
+    QCOMPARE(edit->property("refused").toBool(), refused);
+    QCOMPARE(tags.value(tag, QStringLiteral("<absent>")), stored);
+}
+
+// What the program prints in the user's locale its own field reads back: an
+// amount filled in, grouped in lakhs in India, stays when the field is
+// entered and left, and is saved.
+void TestAgreementPage::programAmountKeptWhenLeft()
+{
+    const PinnedLocale pinned(QStringLiteral("en_IN"));
+    Money amount;
+    w->evaluation.getAgreement().setAmount(amount.let(1000000, 0));
+    QVERIFY(w->callAll(fills));
+    QLineEdit* edit = w->find<QLineEdit>(QStringLiteral("agreeAmount"));
+    QCOMPARE(edit->text(), QStringLiteral("10,00,000"));
+
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(!edit->hasFocus());
+    QCOMPARE(edit->text(), QStringLiteral("10,00,000"));
+    QVERIFY(!edit->property("refused").toBool());
+    QVERIFY(!w->isModified());
+    QCOMPARE(w->save(file).value(QStringLiteral("СТОИМОСТЬ_УСЛУГ"), QStringLiteral("<absent>")),
+        QStringLiteral("1000000"));
 }
 
 void TestAgreementPage::datesTypedAsPeopleType_data()
