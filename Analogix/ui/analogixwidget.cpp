@@ -15,6 +15,7 @@
 #include "graphs/approxgraphscene.h"
 #include "graphs/approxgraphview.h"
 #include "fields/moneyvalidator.h"
+#include "fields/numberitemdelegate.h"
 #include "fields/realvalidator.h"
 #include "graphs/averagegraphscene.h"
 #include "fields/checkboxwidget.h"
@@ -93,6 +94,16 @@ AnalogixWidget::AnalogixWidget(EvaluationAnalogix& approach, QWidget* parent)
     analogM->setTable(at);
     calcM->setTable(at);
     ui->tableAnalog->setModel(analogM);
+    // The price, the power and the mileage of an analog read as the number
+    // fields read them.
+    ui->tableAnalog->setItemDelegate(new NumberItemDelegate(
+        [](QLineEdit& editor, int column) {
+            if (column == 3)
+                MoneyValidator::install(editor);
+            else if (column == 8 || column == 14)
+                RealValidator::install(editor, RealValidator::FromZero);
+        },
+        ui->tableAnalog));
     ui->tableAnalog->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->tableAnalog->verticalHeader()->hide();
     ui->tableAnalog->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -124,6 +135,16 @@ AnalogixWidget::AnalogixWidget(EvaluationAnalogix& approach, QWidget* parent)
     for (const binding& b : bindings) {
         b.model->setTable(b.useCost, b.table);
         b.view->setModel(b.model);
+        // A correction's cost and ratio may lower the price as well as raise
+        // it.
+        b.view->setItemDelegate(new NumberItemDelegate(
+            [](QLineEdit& editor, int column) {
+                if (column == 2)
+                    MoneyValidator::install(editor, MoneyValidator::Signed);
+                else if (column == 3)
+                    RealValidator::install(editor, RealValidator::Negative);
+            },
+            b.view));
         sizeToContents(b.view);
         connect(analogM, &AnalogTableModel::dataChanged, b.model,
                 &CorrectionTableModel::onAnalogTableChanged);

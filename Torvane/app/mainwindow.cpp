@@ -12,13 +12,13 @@
 #include "pages/criteriontablemodel.h"
 #include "fields/dateeditwidget.h"
 #include "dialogs/dialogresources.h"
-#include "pages/equipmentitemdelegate.h"
 #include "pages/equipmenttablemodel.h"
 #include "catalog/fieldcompletermodel.h"
 #include "dialogs/fieldcompleterwindow.h"
 #include "pages/harmonizationtablemodel.h"
 #include "fields/countvalidator.h"
 #include "fields/moneyvalidator.h"
+#include "fields/numberitemdelegate.h"
 #include "fields/realvalidator.h"
 #include "pages/pageorgwidget.h"
 #include "pages/pagepeoplewidget.h"
@@ -134,9 +134,21 @@ MainWindow::MainWindow(QWidget* parent)
         table.first->setSelectionMode(QAbstractItemView::SingleSelection);
         table.first->verticalHeader()->hide();
     }
-    // The number cells of the equipment refuse what their column cannot hold.
-    for (QTableView* view : { ui->tableAppendEquipment, ui->tableRemoveEquipment, ui->tableReplaceEquipment })
-        view->setItemDelegate(new EquipmentItemDelegate(view));
+    // The number cells of the equipment refuse what their column cannot hold:
+    // the amounts what the money fields take, the wear 0 to 100 per cent.
+    const std::pair<QTableView*, EquipmentTableModel*> equipment[] = { { ui->tableAppendEquipment, eqAddM },
+        { ui->tableRemoveEquipment, eqDelM }, { ui->tableReplaceEquipment, eqReplM } };
+    for (const auto& [view, model] : equipment) {
+        const EquipmentTableModel* cells = model;
+        view->setItemDelegate(new NumberItemDelegate(
+            [cells](QLineEdit& editor, int column) {
+                if (cells->isAmountColumn(column))
+                    MoneyValidator::install(editor);
+                else if (cells->isWearColumn(column))
+                    RealValidator::install(editor, RealValidator::FromZero, 100);
+            },
+            view));
+    }
     ui->tableAppendEquipment->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     ui->tableRemoveEquipment->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     ui->tableHarmonization->setSelectionMode(QAbstractItemView::NoSelection);

@@ -97,6 +97,8 @@ private slots:
     void finishingOneEditReadsAll();
     void bargainTakesTheTypographicMinus_data();
     void bargainTakesTheTypographicMinus();
+    void numberCellsKeepTheirValue_data();
+    void numberCellsKeepTheirValue();
     void resultsFollowCalculationTabs();
     void bestR2InBold();
     void bargainLabel_data();
@@ -498,6 +500,59 @@ void TestAnalogixWidget::bargainTakesTheTypographicMinus()
     QCOMPARE(amount->text(), NumberText::money(ComparativeFixture::rubles(-5)));
     QVERIFY(!amount->property("refused").toBool());
     QCOMPARE(f->approach.getMarketCorrection().getAmount().getRubles(), -5.0);
+}
+
+void TestAnalogixWidget::numberCellsKeepTheirValue_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("analog price, a short group") << "tableAnalog" << 3 << false << "12 34"
+                                                 << grouped("300 000");
+    QTest::newRow("analog price, a decimal sign without kopecks")
+        << "tableAnalog" << 3 << false << "2 000 000," << grouped("2 000 000");
+    QTest::newRow("analog price, words") << "tableAnalog" << 3 << false << "миллион"
+                                         << grouped("300 000");
+    QTest::newRow("analog mileage, a short group") << "tableAnalog" << 14 << false << "1 25"
+                                                   << grouped("150 000");
+    QTest::newRow("correction cost, the typographic minus pasted")
+        << "tableModel" << 2 << true << QString::fromUtf8("\u22125 000") << grouped("-5 000");
+}
+
+// A number cell of the comparative tables takes what the number fields take:
+// text that is no number leaves the value the cell had, and a number reads
+// as it is shown.
+void TestAnalogixWidget::numberCellsKeepTheirValue()
+{
+    QFETCH(QString, table);
+    QFETCH(int, column);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+
+    fiveAnalogs();
+    widget->fillInputFields();
+    QTableView* t = view(qPrintable(table));
+    for (QWidget* page = t; page && page->parentWidget(); page = page->parentWidget()) {
+        if (QTabWidget* pages = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()))
+            pages->setCurrentWidget(page);
+    }
+    QVERIFY(WidgetTesting::showActive(*window));
+    const QModelIndex cell = t->model()->index(0, column);
+    t->setFocus(Qt::MouseFocusReason);
+    t->setCurrentIndex(cell);
+    QTest::keyClick(t, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    QTRY_VERIFY((editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())));
+    editor->selectAll();
+    WidgetTesting::enterText(editor, input, paste);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(t->model()->data(cell).toString(), shown);
 }
 
 void TestAnalogixWidget::resultsFollowCalculationTabs()

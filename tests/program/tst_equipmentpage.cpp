@@ -65,6 +65,8 @@ private slots:
     void linesToTag();
     void numberCellsRefuse_data();
     void numberCellsRefuse();
+    void numberCellKeepsItsValue_data();
+    void numberCellKeepsItsValue();
     void addAndDelete();
     void deleteWithoutCurrentRow();
     void deleteOnEmptyTable();
@@ -324,6 +326,50 @@ void TestEquipmentPage::numberCellsRefuse()
     QCoreApplication::processEvents();
 
     QTEST(PageWindow::tags(page->save()).value(tag, QStringLiteral("(missing)")), "stored");
+}
+
+void TestEquipmentPage::numberCellKeepsItsValue_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then");
+    // The key that leaves the editor.
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("stored");
+
+    for (const int key : { int(Qt::Key_Return), int(Qt::Key_Tab) }) {
+        const char* leaving = key == Qt::Key_Tab ? "Tab" : "Return";
+        QTest::addRow("a short group, %s", leaving) << "25000" << "12 34" << key << "25000";
+        QTest::addRow("kopecks after a short group, %s", leaving) << "25000" << "12 34,5" << key << "25000";
+        QTest::addRow("a decimal sign without kopecks, %s", leaving)
+            << "25000" << "30 000," << key << "30000";
+    }
+}
+
+// A cost cell holding an amount keeps it when what is typed over it is no
+// amount, as the money fields do; an amount reads as it is shown.
+void TestEquipmentPage::numberCellKeepsItsValue()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    QFETCH(int, key);
+    QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+    page->find<QTabWidget>("equipmentTab")->setCurrentIndex(0);
+    QTableView* view = page->find<QTableView>("tableRemoveEquipment");
+    click(page->widget("addRemovedEquipment"));
+    const QModelIndex cell = view->model()->index(0, 2);
+    for (const QString& text : { first, then }) {
+        view->setFocus(Qt::MouseFocusReason);
+        view->setCurrentIndex(cell);
+        QTest::keyClick(view, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        QTRY_VERIFY((editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())));
+        editor->selectAll();
+        WidgetTesting::enterText(editor, text);
+        QTest::keyClick(editor, text == first ? Qt::Key_Return : Qt::Key(key));
+        QCoreApplication::processEvents();
+    }
+
+    QTEST(PageWindow::tags(page->save()).value(QStringLiteral("РАЗУКОМПЛЕКТАЦИЯ_ЦЕНА_0")), "stored");
 }
 
 void TestEquipmentPage::addAndDelete()
