@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -122,6 +123,8 @@ private slots:
     void leftFieldShowsWhatItHolds();
     void printedReadsBack_data();
     void printedReadsBack();
+    void returnOnNoNumberKeepsTheDialog_data();
+    void returnOnNoNumberKeepsTheDialog();
     void realTypedOrPasted_data();
     void realTypedOrPasted();
 
@@ -1126,6 +1129,56 @@ void TestFieldWidgets::leftFieldShowsWhatItHolds()
         QCOMPARE(read, reads);
     QCOMPARE(marked, refused);
     QVERIFY(!markedAfterTyping);
+}
+
+void TestFieldWidgets::returnOnNoNumberKeepsTheDialog_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("shown");
+
+    const QString nbsp(QChar(0x00A0));
+    QTest::newRow("a short group") << "12 34" << false << "1" + nbsp + "500";
+    QTest::newRow("an amount") << "2 000," << true << "2" + nbsp + "000";
+}
+
+// Return in a money field of a dialog whose default button saves: an amount
+// goes on to the button; a text that is no amount gives way to the amount the
+// field held, marked, and the dialog stays open for the user to see it.
+void TestFieldWidgets::returnOnNoNumberKeepsTheDialog()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, shown);
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+    QDialog dialog;
+    QVBoxLayout* layout = new QVBoxLayout(&dialog);
+    QLineEdit* field = new QLineEdit(&dialog);
+    QPushButton* save = new QPushButton(QStringLiteral("Save"), &dialog);
+    layout->addWidget(field);
+    layout->addWidget(save);
+    save->setDefault(true);
+    QObject::connect(save, &QPushButton::clicked, &dialog, &QDialog::accept);
+    MoneyValidator::install(*field);
+    field->setText(NumberText::money(Money().let(1500L, 0)));
+    const bool active = WidgetTesting::showActive(dialog);
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    WidgetTesting::enterText(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    const bool visible = dialog.isVisible();
+    const int result = dialog.result();
+    const QString text = field->text();
+    const bool refused = field->property("refused").toBool();
+    QLocale::setDefault(before);
+
+    QVERIFY(active);
+    QCOMPARE(visible, !accepted);
+    QCOMPARE(result == QDialog::Accepted, accepted);
+    QCOMPARE(text, shown);
+    QCOMPARE(refused, !accepted);
 }
 
 void TestFieldWidgets::printedReadsBack_data()
