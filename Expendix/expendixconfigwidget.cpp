@@ -8,10 +8,11 @@
 #include "expendixconfig.h"
 #include "ui_expendixconfigwidget.h"
 #include "fields/countvalidator.h"
+#include "fields/numberfield.h"
 #include "fields/widgetutils.h"
 
+#include "base/numbertext.h"
 #include "base/real.h"
-#include "base/tagutils.h"
 #include "fields/qcomboboxnowheel.h"
 
 #include <TorvaLog/logger.h>
@@ -92,8 +93,7 @@ void ExpendixConfigWidget::fillFields()
     WidgetUtils::setLookupReal(ui->K_kl, Catalog_K_kl::getInstance(), config.get_K_kl(value));
     WidgetUtils::setLookupReal(ui->K_oui, Catalog_K_oui::getInstance(), config.get_K_oui(value));
     WidgetUtils::setLookupReal(ui->K_per, Catalog_K_per::getInstance(), config.get_K_per(value));
-    QString text;
-    ui->tireCount->setText(TagUtils::processInt(config.getTireCount(), text));
+    ui->tireCount->setText(NumberText::integer(config.getTireCount()));
     isfirst = false;
 }
 
@@ -106,7 +106,7 @@ void ExpendixConfigWidget::readFields()
     config.set_K_per(WidgetUtils::getLookupReal(ui->K_per, Catalog_K_per::getInstance(), value));
     config.set_K_kl(WidgetUtils::getLookupReal(ui->K_kl, Catalog_K_kl::getInstance(), value));
     config.set_K_oui(WidgetUtils::getLookupReal(ui->K_oui, Catalog_K_oui::getInstance(), value));
-    config.setTireCount(TagUtils::parseInt(ui->tireCount->text(), nullptr));
+    config.setTireCount(NumberField::integer(*ui->tireCount));
 }
 
 void ExpendixConfigWidget::on_K_dor_currentIndexChanged(int) { }
