@@ -106,6 +106,10 @@ private slots:
     void shiftTabRetracesTheTabChain();
 
 private:
+    // Ticks the guaranty where asked and shows the page of the agreement
+    // number, the first field of its Tab chain.
+    QWidget* agreementNumber(bool guaranty);
+
     std::unique_ptr<EvaluationWindow> w;
     QTemporaryDir dir;
     QString file;
@@ -707,16 +711,21 @@ void TestAgreementPage::tabReachesEveryField_data()
             + job;
 }
 
+QWidget* TestAgreementPage::agreementNumber(bool guaranty)
+{
+    if (guaranty)
+        click(w->find<QWidget>(QStringLiteral("guarantyAdditionalResponsibility")));
+    QWidget* number = w->find<QWidget>(QStringLiteral("agreeNumber"));
+    w->showPageOf(number);
+    return number;
+}
+
 void TestAgreementPage::tabReachesEveryField()
 {
     QFETCH(bool, guaranty);
     QFETCH(QStringList, fields);
 
-    if (guaranty)
-        click(w->find<QWidget>(QStringLiteral("guarantyAdditionalResponsibility")));
-    QWidget* number = w->find<QWidget>(QStringLiteral("agreeNumber"));
-    w->showPageOf(number);
-    number->setFocus(Qt::MouseFocusReason);
+    agreementNumber(guaranty)->setFocus(Qt::MouseFocusReason);
     QCOMPARE(WidgetTesting::tabChain(fields.size() - 1), fields);
 }
 
@@ -732,12 +741,8 @@ void TestAgreementPage::shiftTabRetracesTheTabChain()
     QFETCH(bool, guaranty);
     QFETCH(QStringList, fields);
 
-    if (guaranty)
-        click(w->find<QWidget>(QStringLiteral("guarantyAdditionalResponsibility")));
-    QWidget* number = w->find<QWidget>(QStringLiteral("agreeNumber"));
-    w->showPageOf(number);
     const auto walks = WidgetTesting::tabAndBack(
-        number, w->find<QWidget>(QStringLiteral("evaluationEstimationAndLimits")));
+        agreementNumber(guaranty), w->find<QWidget>(QStringLiteral("evaluationEstimationAndLimits")));
     QCOMPARE(walks.first, fields);
     QCOMPARE(walks.second, walks.first);
 }
